@@ -1,0 +1,189 @@
+#include "platform/Widgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/Ui.h"
+
+namespace pairlet {
+
+namespace {
+
+const QColor kLight(255, 255, 255);
+const QColor kShadow(128, 128, 128);
+const QColor kDark(0, 0, 0);
+
+// Draws a bevel of the given width inside r; raised: light top-left.
+void drawBevel(QPainter& p, QRect r, int width, bool raised) {
+    const QColor& tl = raised ? kLight : kShadow;
+    const QColor& br = raised ? kShadow : kLight;
+    for (int i = 0; i < width; ++i) {
+        p.setPen(tl);
+        p.drawLine(r.left() + i, r.top() + i, r.right() - i, r.top() + i);
+        p.drawLine(r.left() + i, r.top() + i, r.left() + i, r.bottom() - i);
+        p.setPen(br);
+        p.drawLine(r.left() + i, r.bottom() - i, r.right() - i, r.bottom() - i);
+        p.drawLine(r.right() - i, r.top() + i, r.right() - i, r.bottom() - i);
+    }
+}
+
+QString displayText(QString text) {
+    // Captions carry a bare carriage return as their line break.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    return text;
+}
+
+}  // namespace
+
+Bitmap toBitmap(const QImage& image) {
+    QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    Bitmap bmp(img.width(), img.height());
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) bmp.setPixel(x, y, img.pixel(x, y));
+    return bmp;
+}
+
+QImage toImage(const Bitmap& bitmap) {
+    QImage img(bitmap.width(), bitmap.height(), QImage::Format_ARGB32);
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x) img.setPixel(x, y, bitmap.pixel(x, y));
+    return img;
+}
+
+// ---- SSCommand ----
+
+class SSCommand::Surface final : public DrawSurface {
+public:
+    explicit Surface(SSCommand* button) : button_(button) {
+        button_->held_ = QImage(button_->size(), QImage::Format_ARGB32);
+        button_->held_.fill(faceColour());
+        QPainter p(&button_->held_);
+        button_->paintFace(p);
+        button_->holding_ = true;
+    }
+    ~Surface() override { button_->holding_ = false; }
+
+    void copyFrom(const Bitmap& src, int sx, int sy, int w, int h, int dx, int dy) override {
+        Bitmap face = toBitmap(button_->held_);
+        face.copyFrom(src, sx, sy, w, h, dx, dy);
+        button_->held_ = toImage(face);
+        // Reach the screen now: effects run inside a click handler.
+        if (button_->isVisible()) button_->repaint();
+    }
+
+private:
+    SSCommand* button_;
+};
+
+SSCommand::SSCommand(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SSCommand::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void SSCommand::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void SSCommand::repaintNow() {
+    if (isVisible()) repaint();
+    else if (parentWidget() && parentWidget()->isVisible()) parentWidget()->repaint(geometry());
+}
+
+std::unique_ptr<DrawSurface> SSCommand::acquireSurface() { return std::make_unique<Surface>(this); }
+
+QImage SSCommand::faceImage() const {
+    if (holding_) return held_;
+    QImage img(size(), QImage::Format_ARGB32);
+    img.fill(faceColour());
+    QPainter p(&img);
+    paintFace(p);
+    return img;
+}
+
+void SSCommand::paintFace(QPainter& p) const {
+    QRect r = rect();
+    p.fillRect(r, faceColour());
+    p.setPen(kDark);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    QRect inner = r.adjusted(1, 1, -1, -1);
+    int bevel = std::min(width(), height()) >= 40 ? 2 : 1;
+    drawBevel(p, inner, bevel, !pressed_);
+    int shift = pressed_ ? 1 : 0;
+    if (!picture_.isNull()) {
+        QPoint at((width() - picture_.width()) / 2 + shift, (height() - picture_.height()) / 2 + shift);
+        p.drawPixmap(at, picture_);
+    }
+    if (!caption_.isEmpty()) {
+        p.setFont(font());
+        p.setPen(isEnabled() ? windowTextColour() : kShadow);
+        p.drawText(r.translated(shift, shift), Qt::AlignCenter, displayText(caption_));
+    }
+}
+
+void SSCommand::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (holding_) p.drawImage(0, 0, held_);
+    else paintFace(p);
+}
+
+void SSCommand::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    pressed_ = true;
+    update();
+}
+
+void SSCommand::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !pressed_) return;
+    pressed_ = false;
+    repaint();
+    if (rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void SSCommand::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// ---- SSPanel ----
+
+SSPanel::SSPanel(QWidget* parent) : QWidget(parent), fore_(windowTextColour()) {}
+
+void SSPanel::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void SSPanel::setForeColour(const QColor& colour) {
+    fore_ = colour;
+    update();
+}
+
+void SSPanel::setBevels(Bevel outer, Bevel inner) {
+    outer_ = outer;
+    inner_ = inner;
+    update();
+}
+
+void SSPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Window));
+    if (outer_ != Bevel::None) drawBevel(p, r, 1, outer_ == Bevel::Raised);
+    if (inner_ != Bevel::None) drawBevel(p, r.adjusted(3, 3, -3, -3), 1, inner_ == Bevel::Raised);
+    p.setFont(font());
+    p.setPen(isEnabled() ? fore_ : kShadow);
+    p.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, displayText(caption_));
+}
+
+}  // namespace pairlet

@@ -1,0 +1,81 @@
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+
+#include "platform/Bitmap.h"
+
+namespace pairlet {
+
+// Bevelled 3-D command button showing a caption or a centred picture.
+class SSCommand : public QWidget {
+    Q_OBJECT
+public:
+    explicit SSCommand(QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+    void setPicture(const QPixmap& picture);  // null pixmap: no picture
+    const QPixmap& picture() const { return picture_; }
+
+    // Paints at once, without waiting for the event loop.
+    void repaintNow();
+
+    // The button's drawing surface: while held, copies reach the screen at
+    // once; after release the next repaint shows the button's own picture.
+    std::unique_ptr<DrawSurface> acquireSurface();
+    // What the face shows now (the held surface, or the painted button).
+    QImage faceImage() const;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+
+private:
+    class Surface;
+    void paintFace(QPainter& p) const;
+
+    QString caption_;
+    QPixmap picture_;
+    bool pressed_ = false;
+    QImage held_;  // the face while an effect holds it
+    bool holding_ = false;
+};
+
+// Bevelled 3-D panel with a centred caption.
+class SSPanel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Bevel { None, Raised, Inset };
+    explicit SSPanel(QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+    // Read back exactly as set: the turn of a two-player game lives here.
+    void setForeColour(const QColor& colour);
+    QColor foreColour() const { return fore_; }
+    void setBevels(Bevel outer, Bevel inner);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString caption_;
+    QColor fore_;
+    Bevel outer_ = Bevel::Raised;
+    Bevel inner_ = Bevel::None;
+};
+
+// Converts between the effects' plain images and Qt's.
+Bitmap toBitmap(const QImage& image);
+QImage toImage(const Bitmap& bitmap);
+
+}  // namespace pairlet
