@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only when missing.
 # Usage: tools/deps.sh [extra packages...]
 set -e
-PKGS="cmake ninja-build g++ qt6-base-dev libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core $*"
+PKGS="cmake ninja-build g++ qt6-base-dev libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 $*"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
