@@ -298,8 +298,6 @@ void Game::clickTwoPlayer() {
         view_.setMenuChecked(MenuItem::Beginner, false);
         view_.setMenuEnabled(MenuItem::Beginner, false);
         view_.setMenuEnabled(MenuItem::HighScores, false);
-        // Coming from the 12-button board the other buttons must appear too.
-        if (state_.boardSize == "beginner") hideAllButtons();
         state_.boardSize = "intermediate";
         setTwoPlayerLayout(true);
         view_.setPanelColour(Panel::Player1, Colour::Red);

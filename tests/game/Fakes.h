@@ -1,0 +1,113 @@
+#pragma once
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/BoardView.h"
+#include "platform/Random.h"
+#include "platform/Sound.h"
+
+namespace pairlet::test {
+
+// Feeds exact values of r; after the script runs out it keeps giving `rest`.
+class ScriptedRandom : public Random {
+public:
+    explicit ScriptedRandom(std::vector<float> script = {}, float rest = 0.0f)
+        : script_(script.begin(), script.end()), rest_(rest) {}
+    void reseed() override { ++reseeds; }
+    float next() override {
+        ++draws;
+        if (script_.empty()) return rest_;
+        float r = script_.front();
+        script_.pop_front();
+        return r;
+    }
+    void push(std::vector<float> values) { script_.insert(script_.end(), values.begin(), values.end()); }
+    int reseeds = 0;
+    int draws = 0;
+
+private:
+    std::deque<float> script_;
+    float rest_;
+};
+
+// Every call the rules make, in order, plus the state a window would show.
+class FakeView : public BoardView {
+public:
+    struct Button {
+        bool visible = false, enabled = false;
+        Rect rect;
+        Face face = Face::Down;
+    };
+    Button buttons[48];
+    std::string picture = "unset";
+    std::map<Command, Rect> commandRect;
+    std::map<Command, bool> commandVisible, commandEnabled;
+    std::map<Panel, Rect> panelRect;
+    std::map<Panel, bool> panelVisible, panelEnabled;
+    std::map<Panel, std::string> caption;
+    std::map<Panel, Colour> colour;
+    std::map<MenuItem, bool> checked, menuEnabled;
+    bool timer = false;
+    bool busy = false;
+    std::vector<std::string>* log = nullptr;
+    std::vector<int> championChecks;
+
+    void note(const std::string& s) { if (log) log->push_back(s); }
+
+    void setButtonVisible(int i, bool v) override { buttons[i].visible = v; note((v ? "show " : "hide ") + std::to_string(i)); }
+    void setButtonEnabled(int i, bool e) override { buttons[i].enabled = e; }
+    void setButtonGeometry(int i, const Rect& r) override { buttons[i].rect = r; }
+    void setButtonFace(int i, Face f) override {
+        buttons[i].face = f;
+        note("face " + std::to_string(i) + (f == Face::Up ? " up" : " down"));
+    }
+    void setPicture(const std::string& p) override { picture = p; }
+    void repaintWindow() override {}
+    void setCommandGeometry(Command c, const Rect& r) override { commandRect[c] = r; }
+    void setCommandVisible(Command c, bool v) override { commandVisible[c] = v; }
+    void setCommandEnabled(Command c, bool e) override { commandEnabled[c] = e; }
+    void setPanelGeometry(Panel p, const Rect& r) override { panelRect[p] = r; }
+    void setPanelVisible(Panel p, bool v) override { panelVisible[p] = v; }
+    void setPanelEnabled(Panel p, bool e) override { panelEnabled[p] = e; }
+    void setPanelCaption(Panel p, const std::string& c) override { caption[p] = c; }
+    void setPanelColour(Panel p, Colour c) override { colour[p] = c; }
+    Colour panelColour(Panel p) const override {
+        auto it = colour.find(p);
+        return it == colour.end() ? Colour::WindowText : it->second;
+    }
+    void setMenuChecked(MenuItem m, bool c) override { checked[m] = c; }
+    bool menuChecked(MenuItem m) const override {
+        auto it = checked.find(m);
+        return it != checked.end() && it->second;
+    }
+    void setMenuEnabled(MenuItem m, bool e) override { menuEnabled[m] = e; }
+    void startWinnerTimer() override { timer = true; note("timer on"); }
+    void stopWinnerTimer() override { timer = false; note("timer off"); }
+    bool winnerTimerRunning() const override { return timer; }
+    void setBusy(bool b) override { busy = b; }
+    void playRevealEffect(int i, int e, Face icon) override {
+        note("reveal " + std::to_string(i) + " " + std::to_string(e) + (icon == Face::Up ? " up" : " down"));
+    }
+    void playCoverEffect(int i, int e) override { note("cover " + std::to_string(i) + " " + std::to_string(e)); }
+    void checkChampion(int row) override { championChecks.push_back(row); note("champion " + std::to_string(row)); }
+
+    int visibleButtons() const {
+        int n = 0;
+        for (const auto& b : buttons) n += b.visible;
+        return n;
+    }
+};
+
+class FakeSound : public SoundPlayer {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::vector<std::pair<std::string, int>> played;
+    void playSoundFile(const std::string& path, int flags) override {
+        played.emplace_back(path, flags);
+        if (log) log->push_back("sound " + path + " " + std::to_string(flags));
+    }
+};
+
+}  // namespace pairlet::test
