@@ -1,0 +1,45 @@
+#!/bin/sh
+# Makes the game's data files in data/: sounds, icons, pictures and the
+# default settings file. The results are committed, so building and running
+# need none of this; run it again after changing anything under tools/make_data/.
+# Installs the Debian packages it uses when they are missing.
+set -e
+cd "$(dirname "$0")/.."
+
+PKGS="fluidsynth fluid-soundfont-gm sox espeak-ng librsvg2-bin openclipart-svg
+fonts-noto-color-emoji tuxpaint-stamps-default gcompris-qt-data python3 python3-pil"
+missing=""
+for p in $PKGS; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  echo "Installing:$missing"
+  if ! $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing; then
+    $SUDO apt-get update -q
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+  fi
+fi
+
+# Debian's Python, which has Pillow, whatever python3 is first on the PATH.
+PY=/usr/bin/python3
+export PYTHONDONTWRITEBYTECODE=1
+mkdir -p data
+echo "sounds"
+$PY tools/make_data/sounds.py data
+echo "icons"
+$PY tools/make_data/icons.py data
+echo "pictures"
+$PY tools/make_data/pictures.py data
+
+# What a reset of the champions table writes, with photographs and 12 buttons.
+{
+  printf 'lib256\r\nbeginner\r\n'
+  k=1
+  while [ $k -le 20 ]; do
+    printf 'Quib,%d\r\n' $((25 * k))
+    k=$((k + 1))
+  done
+} > data/pairlet.ini
+echo "done: data/"
