@@ -1,0 +1,362 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include "champions/Champions.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
+#include "platform/Widgets.h"
+#include "screens/Screens.h"
+
+namespace pairlet {
+
+namespace {
+
+constexpr int kClientWidth = 337;
+constexpr int kClientHeight = 345;
+
+QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+// The surfaces the effects draw from are built into the program.
+Bitmap builtInSurface(const char* resource, QRgb fallback) {
+    QImage img(QString::fromLatin1(resource));
+    if (img.isNull() || img.size() != QSize(32, 32)) {
+        img = QImage(32, 32, QImage::Format_ARGB32);
+        img.fill(fallback);
+    }
+    return toBitmap(img.convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Services services) : services_(std::move(services)) {
+    setWindowTitle(QStringLiteral("PAIRLET"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/pairlet/pairlet.png")));
+    styleWindow(this, kGrey);
+
+    surfaces_.blkNotes = builtInSurface(":/pairlet/blknotes.png", qRgb(192, 192, 192));
+    surfaces_.redNotes = builtInSurface(":/pairlet/rednotes.png", qRgb(255, 0, 0));
+    surfaces_.allBlk = Bitmap(32, 32, 0xff000000u);
+    surfaces_.work = Bitmap(32, 32, 0xff000000u);
+    effects_ = std::make_unique<EffectPlayer>(surfaces_, *this, services_.pauser);
+    game_ = std::make_unique<Game>(state_, *this, services_.sound, services_.random);
+
+    buildControls();
+    buildMenus();
+
+    winner_.setInterval(500);
+    connect(&winner_, &QTimer::timeout, this, [this] { game_->winnerTick(); });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls() {
+    client_ = new QWidget(this);
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client_);
+
+    picture_ = new QLabel(client_);
+    picture_->setGeometry(8, 56, 321, 241);
+    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto makeCommand = [this](Command c, const QString& caption) {
+        auto* b = new SSCommand(client_);
+        b->setCaption(caption);
+        commands_[c] = b;
+        return b;
+    };
+    connect(makeCommand(Command::NewGame, QStringLiteral("New Game")), &SSCommand::clicked, this,
+            [this] { game_->newGame(); });
+    connect(makeCommand(Command::Guess, QStringLiteral("Guess?")), &SSCommand::clicked, this, [this] { guess(); });
+    connect(makeCommand(Command::Goodbye, QStringLiteral("Goodbye")), &SSCommand::clicked, this,
+            [this] { goodbye(); });
+
+    for (int i = 0; i < kAllButtons; ++i) {
+        auto* b = new SSCommand(client_);
+        b->setGeometry(toQRect(BoardLayout::of("intermediate").buttonRect(i)));
+        b->setFocusPolicy(Qt::NoFocus);
+        buttons_[size_t(i)] = b;
+        connect(b, &SSCommand::clicked, this, [this, i] { game_->clickButton(i); });
+    }
+
+    for (Panel p : {Panel::Clicks, Panel::Player1, Panel::Player2, Panel::Matches}) {
+        auto* panel = new SSPanel(client_);
+        panel->setBevels(SSPanel::Bevel::Raised, SSPanel::Bevel::Inset);
+        panels_[p] = panel;
+    }
+    panels_[Panel::Player1]->setCaption(QStringLiteral("Player No.1"));
+    panels_[Panel::Player2]->setCaption(QStringLiteral("Player No.2"));
+    panels_[Panel::Player1]->setForeColour(kRed);
+    // The top buttons lie above the board in stacking order.
+    for (auto& [c, b] : commands_) b->raise();
+    commands_[Command::Guess]->raise();
+}
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    newGameAction_ = file->addAction(QStringLiteral("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
+                                     [this] { game_->newGame(); });
+    exitAction_ = file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), this,
+                                  [this] { exitProgram(); });
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&0ptions"));
+    auto add = [this, options](MenuItem m, const QString& caption, QKeySequence key, bool checkable) {
+        QAction* a = options->addAction(caption);
+        a->setShortcut(key);
+        a->setCheckable(checkable);
+        menu_[m] = a;
+        checks_[m] = false;
+        connect(a, &QAction::triggered, this, [this, m] { onMenu(m); });
+    };
+    add(MenuItem::Lib16, QStringLiteral("Car&toons"), QKeySequence(Qt::CTRL | Qt::Key_T), true);
+    add(MenuItem::Lib256, QStringLiteral("&Photographs"), QKeySequence(Qt::CTRL | Qt::Key_P), true);
+    options->addSeparator();
+    add(MenuItem::Beginner, QStringLiteral("&12-Buttons (4 x 3)"), QKeySequence(Qt::CTRL | Qt::Key_B), true);
+    add(MenuItem::Intermediate, QStringLiteral("&48-Buttons (8 x 6)"), QKeySequence(Qt::CTRL | Qt::Key_I), true);
+    options->addSeparator();
+    add(MenuItem::TwoPlayer, QStringLiteral("&2-Player Competition"), QKeySequence(Qt::CTRL | Qt::Key_C), true);
+    options->addSeparator();
+    add(MenuItem::HighScores, QStringLiteral("High &Scores"), QKeySequence(Qt::CTRL | Qt::Key_S), false);
+    resetAction_ = options->addAction(QStringLiteral("&Reset High Scores"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
+                                      [this] { resetHighScores(); });
+    setMenuChecked(MenuItem::Beginner, true);
+
+    QMenu* info = menuBar()->addMenu(QStringLiteral("&Info"));
+    info->addAction(QStringLiteral("&About"), QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] { ShowAbout(this); });
+    info->addAction(QStringLiteral("&How to Play"), QKeySequence(Qt::Key_F1), this, [this] { ShowHowToPlay(this); });
+}
+
+void MainWindow::onMenu(MenuItem m) {
+    // Qt toggles a checkable item by itself; the rules decide its mark.
+    menu_[m]->setChecked(checks_[m]);
+    switch (m) {
+    case MenuItem::Lib16: game_->clickLib16(); break;
+    case MenuItem::Lib256: game_->clickLib256(); break;
+    case MenuItem::Beginner: game_->clickBeginner(); break;
+    case MenuItem::Intermediate: game_->clickIntermediate(); break;
+    case MenuItem::TwoPlayer: game_->clickTwoPlayer(); break;
+    case MenuItem::HighScores: highScores(); break;
+    }
+}
+
+SSCommand* MainWindow::command(Command c) const { return commands_.at(c); }
+SSPanel* MainWindow::panel(Panel p) const { return panels_.at(p); }
+
+std::vector<std::string> MainWindow::missingDataFiles() const {
+    std::vector<std::string> names = {"blknotes.ico", "rednotes.ico"};
+    for (int n = 1; n <= 12; ++n) {
+        names.push_back(TwoDigits(n) + "lib16.bmp");
+        names.push_back(TwoDigits(n) + "lib256.bmp");
+    }
+    std::vector<std::string> missing;
+    for (const auto& name : names)
+        if (!fileExists(services_.appDir + name)) missing.push_back(name);
+    return missing;
+}
+
+bool MainWindow::startUp() {
+    setBusy(true);
+    state_.appDir = services_.appDir;
+    state_.newChampion = false;
+    state_.guessWinner.clear();
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    adjustSize();
+    setFixedSize(sizeHint());
+    placeModal(this);
+    game_->layOutOnePlayer();
+    for (Panel p : {Panel::Player1, Panel::Player2}) {
+        setPanelVisible(p, false);
+        setPanelEnabled(p, false);
+    }
+    setCommandVisible(Command::Guess, false);
+    setCommandEnabled(Command::Guess, false);
+
+    auto loaded = LoadSettings(settingsPath());
+    if (!loaded) {
+        setBusy(false);
+        services_.messages.stop(nullptr,
+                                QStringLiteral("Make sure the PAIRLET.INI file is in the same directory as the "
+                                               "PAIRLET.EXE file."),
+                                QStringLiteral("PAIRLET INFORMATION"));
+        ended_ = true;
+        return false;
+    }
+    settings_ = *loaded;
+    state_.pictureLibrary = settings_.pictureLibrary;
+    state_.boardSize = settings_.boardSize;
+
+    auto missing = missingDataFiles();
+    if (!missing.empty()) {
+        QStringList names;
+        for (const auto& m : missing) names << QString::fromStdString(m);
+        setBusy(false);
+        services_.messages.stop(nullptr,
+                                QStringLiteral("Pairlet cannot start: these files are missing from %1\n\n%2")
+                                    .arg(QString::fromStdString(services_.appDir), names.join(QStringLiteral(", "))),
+                                QStringLiteral("PAIRLET INFORMATION"));
+        ended_ = true;
+        return false;
+    }
+
+    game_->setLibraryChecks();
+    setBusy(false);
+    if (services_.showIntro) services_.showIntro(this);
+    setBusy(true);
+    if (state_.boardSize == "beginner") game_->hideAllButtons();
+    game_->dealBoard();
+    setBusy(false);
+    return true;
+}
+
+bool MainWindow::save() {
+    settings_.pictureLibrary = state_.pictureLibrary;
+    settings_.boardSize = state_.boardSize;
+    ++saveCount_;
+    WriteResult result = SaveSettings(settingsPath(), settings_);
+    if (!result.ok) {
+        setBusy(false);
+        services_.messages.stop(this,
+                                QStringLiteral("The champions and settings could not be saved to %1:\n%2")
+                                    .arg(QString::fromStdString(settingsPath()), QString::fromStdString(result.error)),
+                                QStringLiteral("PAIRLET INFORMATION"));
+    }
+    return result.ok;
+}
+
+void MainWindow::goodbye() {
+    services_.sound.playSoundFile(services_.appDir + "goodbye.wav", 0);
+    exitProgram();
+}
+
+void MainWindow::exitProgram() {
+    if (ended_) return;
+    if (winner_.isActive()) winner_.stop();
+    save();
+    ended_ = true;
+    close();
+    QApplication::exit(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!ended_) {
+        save();
+        ended_ = true;
+    }
+    event->accept();
+}
+
+void MainWindow::highScores() {
+    state_.newChampion = false;
+    ChampionContext ctx{settings_.champions, state_.boardSize, state_.clickCount,
+                        state_.newChampion, state_.champName, services_.messages};
+    ShowTopTen(this, ctx);
+}
+
+void MainWindow::checkChampion(int lastRow) {
+    ChampionContext ctx{settings_.champions, state_.boardSize, state_.clickCount,
+                        state_.newChampion, state_.champName, services_.messages};
+    CheckChampion(this, lastRow, ctx);
+}
+
+void MainWindow::resetHighScores() {
+    settings_.pictureLibrary = state_.pictureLibrary;
+    settings_.boardSize = state_.boardSize;
+    WriteResult result = ResetSettings(settingsPath(), settings_);
+    if (!result.ok) {
+        services_.messages.stop(this,
+                                QStringLiteral("The champions could not be reset in %1:\n%2")
+                                    .arg(QString::fromStdString(settingsPath()), QString::fromStdString(result.error)),
+                                QStringLiteral("PAIRLET INFORMATION"));
+        return;
+    }
+    state_.pictureLibrary = settings_.pictureLibrary;
+    state_.boardSize = settings_.boardSize;
+}
+
+void MainWindow::guess() {
+    ShowGuess(this, [this](const QString& typed) { game_->guessJudged(IsRightGuess(state_.pictureName, typed)); });
+}
+
+// ---- BoardView ----
+
+void MainWindow::setButtonVisible(int index, bool visible) {
+    SSCommand* b = buttons_[size_t(index)];
+    b->setVisible(visible);
+    if (visible) b->repaintNow();
+    else if (client_->isVisible()) client_->repaint(b->geometry());
+}
+
+void MainWindow::setButtonEnabled(int index, bool enabled) { buttons_[size_t(index)]->setEnabled(enabled); }
+
+void MainWindow::setButtonGeometry(int index, const Rect& r) { buttons_[size_t(index)]->setGeometry(toQRect(r)); }
+
+void MainWindow::setButtonFace(int index, Face face) {
+    // The face is read from its icon file at each use.
+    std::string file = services_.appDir + (face == Face::Up ? "rednotes.ico" : "blknotes.ico");
+    buttons_[size_t(index)]->setPicture(QPixmap(QString::fromStdString(file)));
+}
+
+void MainWindow::setPicture(const std::string& path) {
+    if (path.empty()) picture_->clear();
+    else picture_->setPixmap(QPixmap(QString::fromStdString(path)));
+}
+
+void MainWindow::repaintWindow() {
+    if (isVisible()) repaint();
+}
+
+void MainWindow::setCommandGeometry(Command c, const Rect& r) { commands_[c]->setGeometry(toQRect(r)); }
+void MainWindow::setCommandVisible(Command c, bool visible) { commands_[c]->setVisible(visible); }
+void MainWindow::setCommandEnabled(Command c, bool enabled) { commands_[c]->setEnabled(enabled); }
+void MainWindow::setPanelGeometry(Panel p, const Rect& r) { panels_[p]->setGeometry(toQRect(r)); }
+void MainWindow::setPanelVisible(Panel p, bool visible) { panels_[p]->setVisible(visible); }
+void MainWindow::setPanelEnabled(Panel p, bool enabled) { panels_[p]->setEnabled(enabled); }
+
+void MainWindow::setPanelCaption(Panel p, const std::string& caption) {
+    panels_[p]->setCaption(QString::fromStdString(caption));
+}
+
+void MainWindow::setPanelColour(Panel p, Colour c) {
+    panels_[p]->setForeColour(c == Colour::Red ? kRed : windowTextColour());
+}
+
+Colour MainWindow::panelColour(Panel p) const {
+    return panels_.at(p)->foreColour() == kRed ? Colour::Red : Colour::WindowText;
+}
+
+void MainWindow::setMenuChecked(MenuItem m, bool checked) {
+    checks_[m] = checked;
+    menu_[m]->setChecked(checked);
+}
+
+bool MainWindow::menuChecked(MenuItem m) const { return checks_.at(m); }
+void MainWindow::setMenuEnabled(MenuItem m, bool enabled) { menu_[m]->setEnabled(enabled); }
+void MainWindow::startWinnerTimer() { winner_.start(); }
+void MainWindow::stopWinnerTimer() { winner_.stop(); }
+bool MainWindow::winnerTimerRunning() const { return winner_.isActive(); }
+
+void MainWindow::setBusy(bool busy) {
+    if (busy) beginBusy();
+    else endBusy();
+}
+
+void MainWindow::playRevealEffect(int index, int effect, Face icon) {
+    effects_->setIconOffset(iconOffsetFor(state_.boardSize));
+    effects_->playRevealEffect(index, effect, icon == Face::Up ? surfaces_.redNotes : surfaces_.blkNotes);
+}
+
+void MainWindow::playCoverEffect(int index, int effect) {
+    effects_->setIconOffset(iconOffsetFor(state_.boardSize));
+    effects_->playCoverEffect(index, effect);
+}
+
+std::unique_ptr<DrawSurface> MainWindow::acquire(int index) { return buttons_[size_t(index)]->acquireSurface(); }
+
+}  // namespace pairlet

@@ -1,0 +1,135 @@
+#pragma once
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "champions/Settings.h"
+#include "effects/Effects.h"
+#include "game/Game.h"
+#include "platform/Pause.h"
+#include "platform/Random.h"
+#include "platform/Sound.h"
+#include "platform/Ui.h"
+
+class QAction;
+class QLabel;
+
+namespace pairlet {
+
+class SSCommand;
+class SSPanel;
+
+// Side effects handed to the window, so tests can put fakes in their place.
+struct Services {
+    std::string appDir;  // with a trailing '/'
+    SoundPlayer& sound;
+    Random& random;
+    Pauser& pauser;
+    Messages& messages;
+    // Shows the intro modally; tests skip it.
+    std::function<void(QWidget* parent)> showIntro;
+};
+
+// The game table: menus, top buttons, the board over its picture and the
+// status panels. It paints and forwards input; Game holds the rules.
+class MainWindow : public QMainWindow, public BoardView, public ButtonSurfaces {
+    Q_OBJECT
+public:
+    explicit MainWindow(Services services);
+    ~MainWindow() override;
+
+    // Reads the settings, shows the intro and deals; false if the program
+    // must end (the reason has been shown).
+    bool startUp();
+
+    // The three ways out.
+    void goodbye();
+    void exitProgram();
+
+    std::string settingsPath() const { return services_.appDir + "pairlet.ini"; }
+    ProgramState& state() { return state_; }
+    Settings& settings() { return settings_; }
+    Game& game() { return *game_; }
+    SSCommand* boardButton(int i) const { return buttons_[size_t(i)]; }
+    SSCommand* command(Command c) const;
+    SSPanel* panel(Panel p) const;
+    QAction* action(MenuItem m) const { return menu_.at(m); }
+    QAction* newGameAction() const { return newGameAction_; }
+    QAction* exitAction() const { return exitAction_; }
+    QAction* resetAction() const { return resetAction_; }
+    QLabel* picture() const { return picture_; }
+    QWidget* client() const { return client_; }
+    QTimer& winnerTimer() { return winner_; }
+    int saveCount() const { return saveCount_; }
+
+    // BoardView
+    void setButtonVisible(int index, bool visible) override;
+    void setButtonEnabled(int index, bool enabled) override;
+    void setButtonGeometry(int index, const Rect& r) override;
+    void setButtonFace(int index, Face face) override;
+    void setPicture(const std::string& path) override;
+    void repaintWindow() override;
+    void setCommandGeometry(Command c, const Rect& r) override;
+    void setCommandVisible(Command c, bool visible) override;
+    void setCommandEnabled(Command c, bool enabled) override;
+    void setPanelGeometry(Panel p, const Rect& r) override;
+    void setPanelVisible(Panel p, bool visible) override;
+    void setPanelEnabled(Panel p, bool enabled) override;
+    void setPanelCaption(Panel p, const std::string& caption) override;
+    void setPanelColour(Panel p, Colour c) override;
+    Colour panelColour(Panel p) const override;
+    void setMenuChecked(MenuItem m, bool checked) override;
+    bool menuChecked(MenuItem m) const override;
+    void setMenuEnabled(MenuItem m, bool enabled) override;
+    void startWinnerTimer() override;
+    void stopWinnerTimer() override;
+    bool winnerTimerRunning() const override;
+    void setBusy(bool busy) override;
+    void playRevealEffect(int index, int effect, Face icon) override;
+    void playCoverEffect(int index, int effect) override;
+    void checkChampion(int lastRow) override;
+
+    // ButtonSurfaces
+    std::unique_ptr<DrawSurface> acquire(int index) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    void onMenu(MenuItem m);
+    void highScores();
+    void resetHighScores();
+    void guess();
+    bool save();
+    std::vector<std::string> missingDataFiles() const;
+
+    Services services_;
+    ProgramState state_;
+    Settings settings_;
+    EffectSurfaces surfaces_;
+    std::unique_ptr<EffectPlayer> effects_;
+    std::unique_ptr<Game> game_;
+
+    QWidget* client_ = nullptr;
+    QLabel* picture_ = nullptr;
+    std::array<SSCommand*, kAllButtons> buttons_{};
+    std::map<Command, SSCommand*> commands_;
+    std::map<Panel, SSPanel*> panels_;
+    std::map<MenuItem, QAction*> menu_;
+    std::map<MenuItem, bool> checks_;
+    QAction* newGameAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* resetAction_ = nullptr;
+    QTimer winner_;
+    bool ended_ = false;
+    int saveCount_ = 0;
+};
+
+}  // namespace pairlet
