@@ -1,0 +1,197 @@
+#include "champions/ChampionDialogs.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace pairlet {
+namespace {
+
+const QColor kHeaderYellow(255, 255, 128);
+const QColor kRowYellow(255, 255, 224);
+const QColor kFrameDark(128, 128, 128);
+const QColor kFrameLight(255, 255, 255);
+
+// The smiling face the app embeds; without it the box stays empty.
+QLabel* smile(QWidget* parent, int left, int top) {
+    auto* pic = new QLabel(parent);
+    pic->setGeometry(left, top, 32, 32);
+    QPixmap face(QStringLiteral(":/pairlet/smile.png"));
+    if (!face.isNull()) pic->setPixmap(face);
+    return pic;
+}
+
+QLabel* boxLabel(QWidget* parent, const QRect& geometry, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+void setFill(QWidget* w, const QColor& colour, bool opaque) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+    w->setAutoFillBackground(opaque);
+}
+
+// The sunken frame around the table, drawn over the row borders.
+class TableFrame : public QWidget {
+public:
+    explicit TableFrame(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, parent->width(), parent->height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(8, 48, 241, 2, kFrameDark);   // top
+        p.fillRect(8, 48, 2, 177, kFrameDark);   // left
+        p.fillRect(247, 48, 2, 177, kFrameLight);  // right
+        p.fillRect(8, 223, 241, 2, kFrameLight);   // bottom
+    }
+};
+
+}  // namespace
+
+ChampDialog::ChampDialog(QWidget* parent, ChampionContext& ctx)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint), ctx_(ctx) {
+    setObjectName(QStringLiteral("Champ"));
+    styleWindow(this, kGrey);
+    setFixedSize(281, 113);
+
+    smile(this, 8, 8);
+    auto* label = new QLabel(QStringLiteral("You are a Champion!! Enter Your Name"), this);
+    label->setGeometry(56, 8, 169, 33);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFont(uiFont(9.75));
+    QPalette black = label->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(black);
+    smile(this, 240, 8);
+
+    txtChamp_ = new QLineEdit(this);
+    txtChamp_->setObjectName(QStringLiteral("txtChamp"));
+    txtChamp_->setGeometry(32, 48, 217, 25);
+    txtChamp_->setFont(uiFont(9.75));
+    QPalette yellow = txtChamp_->palette();
+    yellow.setColor(QPalette::Base, kTextBoxYellow);
+    txtChamp_->setPalette(yellow);
+
+    cmdOk_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk_->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk_->setGeometry(32, 80, 217, 25);
+    cmdOk_->setDefault(true);
+    cmdOk_->setAutoDefault(true);
+    connect(cmdOk_, &QPushButton::clicked, this, &ChampDialog::okClicked);
+
+    placeModal(this);
+}
+
+void ChampDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    txtChamp_->setFocus();
+}
+
+void ChampDialog::closeEvent(QCloseEvent* event) {
+    if (accepted_) event->accept();
+    else event->ignore();
+}
+
+void ChampDialog::okClicked() {
+    const QString name = txtChamp_->text();
+    switch (CheckName(name)) {
+    case NameProblem::None:
+        ctx_.champName = name.toStdString();
+        accepted_ = true;
+        accept();
+        return;
+    case NameProblem::Empty:
+        ctx_.messages.stop(this, QStringLiteral("Please type in your name"), QStringLiteral("No Name"));
+        break;
+    case NameProblem::TooLong:
+        ctx_.messages.stop(this, QStringLiteral("Please use less than 17 characters"),
+                           QStringLiteral("Name To Long"));
+        break;
+    case NameProblem::Comma:
+        ctx_.messages.stop(this, QStringLiteral("Please do not use a comma in your name"),
+                           QStringLiteral("Don't Use Commas"));
+        break;
+    }
+    txtChamp_->setFocus();
+}
+
+TopTenDialog::TopTenDialog(QWidget* parent, ChampionContext& ctx)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
+    setObjectName(QStringLiteral("TopTen"));
+    setWindowTitle(QStringLiteral("PAIRLET CHAMPS"));
+    styleWindow(this, kGrey);
+    setFixedSize(257, 273);
+
+    for (int i = 0; i < 5; ++i) smile(this, 16 + 48 * i, 8);
+
+    QLabel* lblName = boxLabel(this, QRect(8, 48, 121, 17), QStringLiteral("Name"));
+    setFill(lblName, kHeaderYellow, true);
+    QLabel* lblScore = boxLabel(this, QRect(128, 48, 121, 17), QStringLiteral("Score"));
+    setFill(lblScore, kHeaderYellow, true);
+    for (int i = 0; i < 10; ++i) {
+        lblNames_[i] = boxLabel(this, QRect(8, 64 + 16 * i, 121, 17), QString());
+        lblScores_[i] = boxLabel(this, QRect(128, 64 + 16 * i, 121, 17), QString());
+        setFill(lblNames_[i], kRowYellow, true);
+        setFill(lblScores_[i], kRowYellow, true);
+    }
+    (new TableFrame(this))->raise();
+
+    cmdOk_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk_->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk_->setGeometry(8, 236, 241, 29);
+    cmdOk_->setDefault(true);
+    cmdOk_->setAutoDefault(true);
+    connect(cmdOk_, &QPushButton::clicked, this, &QDialog::accept);
+
+    placeModal(this);
+}
+
+void TopTenDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!activated_) activate();
+}
+
+void TopTenDialog::keyPressEvent(QKeyEvent* event) {
+    // OK is the only way to leave from the keyboard; there is no cancel button.
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+void TopTenDialog::setHighlighted(int row, bool on) {
+    lblNames_[row]->setAutoFillBackground(on);
+    lblScores_[row]->setAutoFillBackground(on);
+}
+
+void TopTenDialog::activate() {
+    activated_ = true;
+    const std::string entryName = ctx_.champName;
+    const int16_t entryScore = ctx_.clickCount;
+
+    for (int i = 0; i < 10; ++i) setHighlighted(i, false);
+    if (ctx_.newChampion) {
+        ctx_.newChampion = false;
+        setHighlighted(InsertChampion(ctx_.table, ctx_.boardSize, entryName, entryScore), true);
+    }
+    const int f = FirstChampionRow(ctx_.boardSize);
+    for (int i = 0; i < 10; ++i) {
+        const Champion& c = ctx_.table[f + i];
+        lblNames_[i]->setText(QString::fromStdString(c.name));
+        lblScores_[i]->setText(QString::fromStdString(FormatScore(c.score)));
+    }
+}
+
+}  // namespace pairlet

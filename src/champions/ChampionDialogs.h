@@ -1,0 +1,64 @@
+#pragma once
+#include <array>
+
+#include <QDialog>
+
+#include "champions/Champions.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pairlet {
+
+// Asks a new champion for a name. It has no title bar and no way out but a
+// name that is accepted: Escape and closing from outside do nothing.
+class ChampDialog : public QDialog {
+    Q_OBJECT
+public:
+    ChampDialog(QWidget* parent, ChampionContext& ctx);
+
+    QLineEdit* nameBox() const { return txtChamp_; }
+    QPushButton* okButton() const { return cmdOk_; }
+
+    void reject() override {}
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void okClicked();
+
+    ChampionContext& ctx_;
+    QLineEdit* txtChamp_;
+    QPushButton* cmdOk_;
+    bool accepted_ = false;
+};
+
+// The ten champions of the current board size.
+class TopTenDialog : public QDialog {
+    Q_OBJECT
+public:
+    TopTenDialog(QWidget* parent, ChampionContext& ctx);
+
+    QLabel* nameLabel(int row) const { return lblNames_[row]; }
+    QLabel* scoreLabel(int row) const { return lblScores_[row]; }
+    QPushButton* okButton() const { return cmdOk_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void activate();
+    void setHighlighted(int row, bool on);
+
+    ChampionContext& ctx_;
+    std::array<QLabel*, 10> lblNames_{};
+    std::array<QLabel*, 10> lblScores_{};
+    QPushButton* cmdOk_;
+    bool activated_ = false;
+};
+
+}  // namespace pairlet

@@ -1,0 +1,66 @@
+#include "champions/Champions.h"
+
+#include <QTextBoundaryFinder>
+
+#include <utility>
+
+#include "champions/ChampionDialogs.h"
+
+namespace pairlet {
+
+bool Qualifies(const ChampionsTable& table, int lastRow, int16_t clickCount) {
+    return clickCount < table[lastRow].score;
+}
+
+int InsertChampion(ChampionsTable& table, const std::string& boardSize, const std::string& name,
+                   double score) {
+    const int f = FirstChampionRow(boardSize);
+    int r = f + 9;
+    table[r] = {name, score};
+    while (r - 1 > f && table[r].score < table[r - 1].score) {
+        std::swap(table[r], table[r - 1]);
+        --r;
+    }
+    if (table[f + 1].score < table[f].score) {
+        std::swap(table[f], table[f + 1]);
+        r = f;
+    }
+    return r - f;
+}
+
+int NameLength(const QString& name) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+    int count = 0;
+    while (finder.toNextBoundary() != -1) ++count;
+    return count;
+}
+
+NameProblem CheckName(const QString& name) {
+    const int n = NameLength(name);
+    if (n == 0) return NameProblem::Empty;
+    if (n > 16) return NameProblem::TooLong;
+    if (name.contains(u',')) return NameProblem::Comma;
+    return NameProblem::None;
+}
+
+void CheckChampion(QWidget* parent, int lastRow, ChampionContext& ctx) {
+    if (!Qualifies(ctx.table, lastRow, ctx.clickCount)) return;
+    ctx.newChampion = true;
+    endBusy();  // the player types a name now
+
+    bool named = false;
+    {
+        ChampDialog champ(parent, ctx);
+        placeModal(&champ);
+        named = champ.exec() == QDialog::Accepted;
+    }
+    if (named) ShowTopTen(parent, ctx);
+}
+
+void ShowTopTen(QWidget* parent, ChampionContext& ctx) {
+    TopTenDialog topTen(parent, ctx);
+    placeModal(&topTen);
+    topTen.exec();
+}
+
+}  // namespace pairlet

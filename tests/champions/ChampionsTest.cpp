@@ -1,0 +1,100 @@
+#include "champions/Champions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace pairlet;
+
+namespace {
+
+ChampionsTable freshTable() {
+    ChampionsTable t;
+    for (int k = 0; k < 20; ++k) t[k] = {"Quib", 25.0 * (k + 1)};
+    return t;
+}
+
+std::vector<double> scores(const ChampionsTable& t, int first) {
+    std::vector<double> s;
+    for (int i = first; i < first + 10; ++i) s.push_back(t[i].score);
+    return s;
+}
+
+struct InsertCase {
+    const char* what;
+    std::string boardSize;
+    std::vector<double> block;  // empty: the freshly reset table
+    double score;
+    int displayRow;
+    std::vector<double> after;
+    bool newAtDisplayRow = true;
+};
+
+}  // namespace
+
+TEST(InsertChampion, FilesTheEntryInRankOrder) {
+    const std::vector<InsertCase> cases = {
+        {"best of a fresh table", "beginner", {}, 20, 0, {20, 25, 50, 75, 100, 125, 150, 175, 200, 225}},
+        {"below the old equal score, 250 gone", "beginner", {}, 50, 2,
+         {25, 50, 50, 75, 100, 125, 150, 175, 200, 225}},
+        {"tie with the best", "beginner", {}, 25, 1, {25, 25, 50, 75, 100, 125, 150, 175, 200, 225}},
+        {"just beats the tenth", "beginner", {}, 249, 9, {25, 50, 75, 100, 125, 150, 175, 200, 225, 249}},
+        {"48-button board", "intermediate", {}, 1, 0, {1, 275, 300, 325, 350, 375, 400, 425, 450, 475}},
+        {"48-button block stays in rows 10..19", "", {}, -5, 0,
+         {-5, 275, 300, 325, 350, 375, 400, 425, 450, 475}},
+        {"last exchange swaps the first two rows even when the entry is elsewhere", "beginner",
+         {30, 20, 40, 50, 60, 70, 80, 90, 100, 110}, 105, 0, {20, 30, 40, 50, 60, 70, 80, 90, 100, 105},
+         false},
+    };
+    for (const InsertCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChampionsTable t = freshTable();
+        const int f = FirstChampionRow(c.boardSize);
+        for (size_t i = 0; i < c.block.size(); ++i) t[f + i].score = c.block[i];
+        const ChampionsTable before = t;
+
+        EXPECT_EQ(InsertChampion(t, c.boardSize, "New", c.score), c.displayRow);
+        EXPECT_EQ(scores(t, f), c.after);
+        if (c.newAtDisplayRow) {
+            EXPECT_EQ(t[f + c.displayRow].name, "New");
+        }
+        const int other = f == 0 ? 10 : 0;
+        for (int i = other; i < other + 10; ++i) EXPECT_EQ(t[i], before[i]) << "row " << i;
+    }
+}
+
+TEST(Qualifies, StrictlyFewerClicksThanTheLastRow) {
+    const ChampionsTable t = freshTable();
+    struct Case {
+        int lastRow;
+        int16_t clicks;
+        bool qualifies;
+    };
+    for (const Case& c : std::vector<Case>{
+             {9, 250, false}, {9, 249, true}, {19, 500, false}, {19, 499, true}, {9, 32767, false}}) {
+        EXPECT_EQ(Qualifies(t, c.lastRow, c.clicks), c.qualifies) << c.lastRow << " " << c.clicks;
+    }
+}
+
+TEST(CheckName, RefusalsInOrder) {
+    const QString accentedPrecomposed = QString(16, QChar(0x00E9));
+    QString accentedCombining;
+    for (int i = 0; i < 16; ++i) accentedCombining += QStringLiteral("e\u0301");
+    struct Case {
+        const char* what;
+        QString name;
+        NameProblem expected;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", NameProblem::Empty},
+        {"16 characters", QString(16, 'a'), NameProblem::None},
+        {"17 characters", QString(17, 'a'), NameProblem::TooLong},
+        {"comma", "Al,Bo", NameProblem::Comma},
+        {"20 characters with a comma", "abcdefghij,klmnopqrs", NameProblem::TooLong},
+        {"blanks only", "   ", NameProblem::None},
+        {"16 precomposed accented letters", accentedPrecomposed, NameProblem::None},
+        {"16 letters with combining accents", accentedCombining, NameProblem::None},
+        {"17 letters with combining accents", accentedCombining + "e\u0301", NameProblem::TooLong},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckName(c.name), c.expected) << c.what;
+}

@@ -1,0 +1,175 @@
+#include "champions/ChampionDialogs.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "FakeMessages.h"
+
+using namespace pairlet;
+
+namespace {
+
+ChampionsTable freshTable() {
+    ChampionsTable t;
+    for (int k = 0; k < 20; ++k) t[k] = {"Quib", 25.0 * (k + 1)};
+    return t;
+}
+
+// Runs action once the modal dialog called objectName is up. A dialog that
+// never comes fails the test; whatever modal is up then is ended so nothing hangs.
+void whenModal(const QString& objectName, std::function<void(QDialog*)> action) {
+    auto* timer = new QTimer;
+    const QDeadlineTimer deadline(5000);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->objectName() == objectName && dialog->isVisible()) {
+            timer->deleteLater();
+            timer->stop();
+            action(dialog);
+        } else if (deadline.hasExpired()) {
+            timer->deleteLater();
+            timer->stop();
+            ADD_FAILURE() << objectName.toStdString() << " never came up";
+            if (dialog) dialog->done(QDialog::Rejected);
+        }
+    });
+    timer->start(5);
+}
+
+struct State {
+    ChampionsTable table = freshTable();
+    std::string boardSize = "beginner";
+    int16_t clickCount = 20;
+    bool newChampion = false;
+    std::string champName;
+    FakeMessages messages;
+    ChampionContext ctx{table, boardSize, clickCount, newChampion, champName, messages};
+};
+
+}  // namespace
+
+TEST(ChampionWindows, RefusedNamesThenChampionHighlighted) {
+    State s;
+    struct Refusal {
+        QString typed;
+        QString text;
+        QString title;
+    };
+    const std::vector<Refusal> refusals = {
+        {"Ann,B", "Please do not use a comma in your name", "Don't Use Commas"},
+        {"", "Please type in your name", "No Name"},
+        {"abcdefghij,klmnopqrs", "Please use less than 17 characters", "Name To Long"},
+    };
+
+    bool champSeen = false, topTenSeen = false;
+    whenModal("Champ", [&](QDialog* d) {
+        champSeen = true;
+        auto* champ = static_cast<ChampDialog*>(d);
+        EXPECT_FALSE(isBusy());
+        EXPECT_FALSE(champ->windowFlags() & Qt::WindowTitleHint);
+        EXPECT_EQ(champ->size(), QSize(281, 113));
+        EXPECT_EQ(champ->nameBox()->geometry(), QRect(32, 48, 217, 25));
+        EXPECT_EQ(champ->okButton()->geometry(), QRect(32, 80, 217, 25));
+
+        for (const Refusal& r : refusals) {
+            champ->nameBox()->clear();
+            QTest::keyClicks(champ->nameBox(), r.typed);
+            QTest::mouseClick(champ->okButton(), Qt::LeftButton);
+            ASSERT_FALSE(s.messages.shown.empty());
+            EXPECT_TRUE(s.messages.shown.back().stopIcon);
+            EXPECT_EQ(s.messages.shown.back().text, r.text);
+            EXPECT_EQ(s.messages.shown.back().title, r.title);
+            EXPECT_TRUE(champ->isVisible());
+            EXPECT_EQ(champ->nameBox()->text(), r.typed);
+            EXPECT_EQ(champ->focusWidget(), champ->nameBox());
+        }
+        EXPECT_EQ(s.messages.shown.size(), refusals.size());
+
+        QTest::keyClick(champ->nameBox(), Qt::Key_Escape);
+        champ->close();
+        EXPECT_TRUE(champ->isVisible());
+
+        champ->nameBox()->clear();
+        QTest::keyClicks(champ->nameBox(), "  Ann");
+        QTest::keyClick(champ->nameBox(), Qt::Key_Return);
+    });
+    whenModal("TopTen", [&](QDialog* d) {
+        topTenSeen = true;
+        auto* top = static_cast<TopTenDialog*>(d);
+        EXPECT_EQ(top->windowTitle(), "PAIRLET CHAMPS");
+        EXPECT_EQ(top->size(), QSize(257, 273));
+        EXPECT_EQ(top->nameLabel(3)->geometry(), QRect(8, 112, 121, 17));
+        EXPECT_EQ(top->scoreLabel(9)->geometry(), QRect(128, 208, 121, 17));
+        EXPECT_EQ(top->okButton()->geometry(), QRect(8, 236, 241, 29));
+
+        EXPECT_EQ(top->nameLabel(0)->text(), "  Ann");
+        EXPECT_EQ(top->scoreLabel(0)->text(), "20");
+        EXPECT_EQ(top->scoreLabel(9)->text(), "225");
+        for (int i = 0; i < 10; ++i) {
+            const bool lit = i == 0;
+            EXPECT_EQ(top->nameLabel(i)->autoFillBackground(), lit) << i;
+            EXPECT_EQ(top->scoreLabel(i)->autoFillBackground(), lit) << i;
+        }
+        EXPECT_EQ(top->nameLabel(0)->palette().color(QPalette::Window), QColor(255, 255, 224));
+
+        QTest::keyClick(top, Qt::Key_Escape);
+        EXPECT_TRUE(top->isVisible());
+        QTest::mouseClick(top->okButton(), Qt::LeftButton);
+    });
+
+    beginBusy();
+    CheckChampion(nullptr, 9, s.ctx);
+    endBusy();
+
+    EXPECT_TRUE(champSeen);
+    EXPECT_TRUE(topTenSeen);
+    EXPECT_EQ(s.champName, "  Ann");
+    EXPECT_FALSE(s.newChampion);
+    EXPECT_EQ(s.table[0], (Champion{"  Ann", 20}));
+    EXPECT_EQ(s.table[9].score, 225);
+}
+
+TEST(ChampionWindows, EqualToTheTenthOpensNothing) {
+    State s;
+    s.clickCount = 250;
+    QTimer guard;  // ends a dialog that should not be there
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "a dialog opened";
+            d->done(QDialog::Rejected);
+        }
+    });
+    guard.start(2000);
+    CheckChampion(nullptr, 9, s.ctx);
+    EXPECT_FALSE(s.newChampion);
+    EXPECT_EQ(s.table, freshTable());
+}
+
+TEST(ChampionWindows, MenuShowingOfTheLargeBoardHighlightsNothing) {
+    State s;
+    s.boardSize = "intermediate";
+    s.table[10] = {"Zo\xC3\xAB", 37.5};
+    bool seen = false;
+    whenModal("TopTen", [&](QDialog* d) {
+        seen = true;
+        auto* top = static_cast<TopTenDialog*>(d);
+        EXPECT_EQ(top->nameLabel(0)->text(), QString::fromUtf8("Zo\xC3\xAB"));
+        EXPECT_EQ(top->scoreLabel(0)->text(), "37.5");
+        EXPECT_EQ(top->scoreLabel(1)->text(), "300");
+        for (int i = 0; i < 10; ++i) EXPECT_FALSE(top->nameLabel(i)->autoFillBackground()) << i;
+        QTest::mouseClick(top->okButton(), Qt::LeftButton);
+    });
+    ShowTopTen(nullptr, s.ctx);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(s.table[10].score, 37.5);
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+#include <vector>
+
+#include "platform/Ui.h"
+
+// Records the message boxes instead of showing them.
+class FakeMessages : public pairlet::Messages {
+public:
+    struct Shown {
+        bool stopIcon;
+        QString text;
+        QString title;
+    };
+    std::vector<Shown> shown;
+
+    void stop(QWidget*, const QString& text, const QString& title) override {
+        shown.push_back({true, text, title});
+    }
+    void info(QWidget*, const QString& text, const QString& title) override {
+        shown.push_back({false, text, title});
+    }
+};

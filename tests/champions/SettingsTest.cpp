@@ -1,0 +1,261 @@
+#include "champions/Settings.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace pairlet;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> standardLines() {
+    std::vector<std::string> lines = {"lib16", "beginner"};
+    for (int k = 1; k <= 20; ++k) lines.push_back("Quib," + std::to_string(25 * k));
+    return lines;
+}
+
+std::string join(const std::vector<std::string>& lines, const std::string& eol = "\r\n",
+                 bool endLast = true) {
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        out += lines[i];
+        if (i + 1 < lines.size() || endLast) out += eol;
+    }
+    return out;
+}
+
+// The standard file with line `number` (1-based) replaced.
+std::string withLine(int number, const std::string& text) {
+    auto lines = standardLines();
+    lines[number - 1] = text;
+    return join(lines);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string path() const { return (dir.path() + "/pairlet.ini").toStdString(); }
+    std::vector<std::string> folderEntries() const {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(dir.path().toStdString()))
+            names.push_back(e.path().filename().string());
+        return names;
+    }
+};
+
+struct LoadCase {
+    const char* what;
+    std::optional<std::string> content;  // nullopt: no file at all
+    bool ok;
+    std::string lib = "lib16";
+    std::string size = "beginner";
+    int row = 0;
+    std::string name = "Quib";
+    double score = 25;
+};
+
+std::vector<LoadCase> loadCases() {
+    auto lines = standardLines();
+    auto shortFile = lines;
+    shortFile.pop_back();
+    auto longer = lines;
+    longer.push_back("garbage without comma");
+    longer.push_back("");
+    return {
+        {"missing file", std::nullopt, false},
+        {"empty file", std::string(), false},
+        {"21 lines", join(shortFile), false},
+        {"champion line without comma", withLine(7, "Quib 125"), false},
+        {"score too large for a double", withLine(3, "Big," + std::string(400, '9')), false},
+        {"standard file", join(lines), true},
+        {"last line without line end", join(lines, "\r\n", false), true, "lib16", "beginner", 19, "Quib", 500},
+        {"LF line ends", join(lines, "\n"), true, "lib16", "beginner", 19, "Quib", 500},
+        {"lines after 22 ignored", join(longer), true, "lib16", "beginner", 19, "Quib", 500},
+        {"settings trimmed", withLine(1, "  liball \t"), true, "liball"},
+        {"board size trimmed", withLine(2, " intermediate "), true, "lib16", "intermediate"},
+        {"empty settings lines", join({"", "", "A,1", "A,2", "A,3", "A,4", "A,5", "A,6", "A,7", "A,8",
+                                       "A,9", "A,10", "A,11", "A,12", "A,13", "A,14", "A,15", "A,16",
+                                       "A,17", "A,18", "A,19", "A,20"}),
+         true, "", "", 5, "A", 6},
+        {"comma and 30", withLine(3, ",30"), true, "lib16", "beginner", 0, "", 30},
+        {"score not a number", withLine(3, "Ace,abc"), true, "lib16", "beginner", 0, "Ace", 0},
+        {"name keeps its blanks", withLine(3, "  Ace  ,25"), true, "lib16", "beginner", 0, "  Ace  ", 25},
+        {"text after the first comma", withLine(3, "Ace,25,7"), true, "lib16", "beginner", 0, "Ace", 25},
+        {"blanks, sign and decimals", withLine(3, "Ace, \t-12.5xyz"), true, "lib16", "beginner", 0, "Ace", -12.5},
+        {"plus sign", withLine(4, "Bo,+40"), true, "lib16", "beginner", 1, "Bo", 40},
+        {"leading decimal point", withLine(4, "Bo,.5"), true, "lib16", "beginner", 1, "Bo", 0.5},
+        {"sign alone", withLine(4, "Bo,-"), true, "lib16", "beginner", 1, "Bo", 0},
+        {"empty score", withLine(4, "Bo,"), true, "lib16", "beginner", 1, "Bo", 0},
+        {"tiny fraction is zero", withLine(4, "Bo,0." + std::string(400, '0') + "1"), true, "lib16",
+         "beginner", 1, "Bo", 0},
+        {"UTF-8 name", withLine(13, "Jos\xC3\xA9,300"), true, "lib16", "beginner", 10, "Jos\xC3\xA9", 300},
+        {"Windows-1252 name", withLine(13, "Jos\xE9 \x80,300"), true, "lib16", "beginner", 10,
+         "Jos\xC3\xA9 \xE2\x82\xAC", 300},
+        {"byte order mark skipped", "\xEF\xBB\xBF" + join(lines), true},
+    };
+}
+
+}  // namespace
+
+TEST_F(SettingsFile, ReadsEdgeCases) {
+    for (const LoadCase& c : loadCases()) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path());
+        if (c.content) writeFile(path(), *c.content);
+        std::optional<Settings> s = LoadSettings(path());
+        ASSERT_EQ(s.has_value(), c.ok);
+        if (!c.ok) continue;
+        EXPECT_EQ(s->pictureLibrary, c.lib);
+        EXPECT_EQ(s->boardSize, c.size);
+        EXPECT_EQ(s->champions[c.row].name, c.name);
+        EXPECT_EQ(s->champions[c.row].score, c.score);
+    }
+}
+
+TEST_F(SettingsFile, WritesCrLfUtf8AndReadsBackTheSameValues) {
+    Settings s;
+    s.pictureLibrary = "lib256";
+    s.boardSize = "intermediate";
+    for (int k = 0; k < 20; ++k) s.champions[k] = {"Quib", 25.0 * (k + 1)};
+    s.champions[0] = {"  J\xC3\xA9r\xC3\xB4me ", 37};
+    s.champions[1] = {"Frac", 37.5};
+    s.champions[2] = {"Tenth", 0.1};
+    s.champions[3] = {"Huge", 1e300};
+    s.champions[4] = {"Neg", -3};
+
+    ASSERT_TRUE(SaveSettings(path(), s).ok);
+    const std::string bytes = readFile(path());
+    EXPECT_TRUE(bytes.starts_with(
+        "lib256\r\nintermediate\r\n  J\xC3\xA9r\xC3\xB4me ,37\r\nFrac,37.5\r\nTenth,0.1\r\n"))
+        << bytes;
+    EXPECT_EQ(bytes.find("e+"), std::string::npos);  // no exponent the reader could not follow
+
+    std::optional<Settings> back = LoadSettings(path());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, s);
+}
+
+TEST_F(SettingsFile, TrimmedSettingsAreWrittenBackTrimmed) {
+    writeFile(path(), withLine(1, "  lib16  "));
+    std::optional<Settings> s = LoadSettings(path());
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(SaveSettings(path(), *s).ok);
+    EXPECT_EQ(readFile(path()), join(standardLines()));
+}
+
+TEST_F(SettingsFile, ResetWritesTheStartingTableAndReadsItBack) {
+    Settings s;
+    s.pictureLibrary = "liball";
+    s.boardSize = "beginner";
+    s.champions[0] = {"Ann", 3};
+
+    ASSERT_TRUE(ResetSettings(path(), s).ok);
+    auto expected = standardLines();
+    expected[0] = "liball";
+    EXPECT_EQ(readFile(path()), join(expected));
+    for (int k = 0; k < 20; ++k) {
+        EXPECT_EQ(s.champions[k].name, "Quib");
+        EXPECT_EQ(s.champions[k].score, 25.0 * (k + 1));
+    }
+    EXPECT_EQ(s.pictureLibrary, "liball");
+}
+
+TEST_F(SettingsFile, FailedResetLeavesTheTableInMemory) {
+    fs::create_directory(path());  // a folder where the file should be
+    Settings s;
+    s.champions[0] = {"Ann", 3};
+    const Settings before = s;
+    WriteResult r = ResetSettings(path(), s);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(s, before);
+}
+
+// A write that cannot finish reports why and leaves the previous file whole,
+// with no temporary file left behind.
+TEST_F(SettingsFile, FailedWriteKeepsThePreviousFile) {
+    Settings big;
+    big.pictureLibrary = "lib16";
+    big.boardSize = "beginner";
+    for (auto& c : big.champions) c = {std::string(200, 'x'), 1};
+
+    struct Case {
+        const char* what;
+        std::function<std::string()> setUp;  // returns the path to write
+        bool diskFull;                       // the file may grow to 1000 bytes only
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"target is a folder",
+         [&] {
+             fs::create_directory(path());
+             writeFile(path() + "/inside", "kept");
+             return path();
+         },
+         false, "Is a directory"},
+        {"folder missing", [&] { return (dir.path() + "/nowhere/pairlet.ini").toStdString(); }, false,
+         "No such file or directory"},
+        {"disk full part way",
+         [&] {
+             writeFile(path(), join(standardLines()));
+             return path();
+         },
+         true, "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path());
+        const std::string target = c.setUp();
+        const auto entriesBefore = folderEntries();
+        const std::string before = fs::is_regular_file(target) ? readFile(target) : "";
+
+        rlimit oldLimit{};
+        if (c.diskFull) {
+            getrlimit(RLIMIT_FSIZE, &oldLimit);
+            rlimit small = oldLimit;
+            small.rlim_cur = 1000;
+            signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        WriteResult r = SaveSettings(target, big);
+        if (c.diskFull) {
+            setrlimit(RLIMIT_FSIZE, &oldLimit);
+            signal(SIGXFSZ, SIG_DFL);
+        }
+
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, c.reason);
+        EXPECT_EQ(folderEntries(), entriesBefore);
+        if (fs::is_regular_file(target)) {
+            EXPECT_EQ(readFile(target), before);
+        }
+    }
+}
+
+TEST(FirstChampionRow, OnlyBeginnerIsTheSmallBoard) {
+    EXPECT_EQ(FirstChampionRow("beginner"), 0);
+    EXPECT_EQ(FirstChampionRow("Beginner"), 10);
+    EXPECT_EQ(FirstChampionRow(""), 10);
+    EXPECT_EQ(FirstChampionRow("intermediate"), 10);
+}
