@@ -1,0 +1,159 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "Layout.h"
+#include "ModalDriver.h"
+#include "screens/Guess.h"
+
+using pairlet::AcceptedAnswers;
+using pairlet::IsRightGuess;
+using pairlet::NormaliseGuess;
+using pairlet::ShowGuess;
+
+namespace {
+
+struct PictureAnswers {
+    const char* picture;
+    QStringList answers;
+};
+
+// The answer table: row NN gives the cartoon NNlib16 and the photograph NNlib256.
+const PictureAnswers kTable[] = {
+    {"01lib16", {"TURTLE"}},          {"01lib256", {"TIGER"}},
+    {"02lib16", {"SEAHORSE"}},        {"02lib256", {"BIRD", "TOUCAN"}},
+    {"03lib16", {"MOUSE"}},           {"03lib256", {"SATURN", "PLANET"}},
+    {"04lib16", {"FISH"}},            {"04lib256", {"BUTTERFLY"}},
+    {"05lib16", {"PLANE", "AIRPLANE"}}, {"05lib256", {"RACE CAR", "RACECAR"}},
+    {"06lib16", {"SUN", "SUNSHINE"}}, {"06lib256", {"JET", "FIGHTER JET", "JET FIGHTER"}},
+    {"07lib16", {"PYRAMIDS", "THREE PYRAMIDS"}}, {"07lib256", {"CASTLE", "TAJ MAHAL"}},
+    {"08lib16", {"LIGHTHOUSE", "LIGHT HOUSE"}}, {"08lib256", {"FISH"}},
+    {"09lib16", {"RACE CAR", "RACECAR"}}, {"09lib256", {"WOLF"}},
+    {"10lib16", {"DUCK"}},            {"10lib256", {"FROG"}},
+    {"11lib16", {"HORSE"}},           {"11lib256", {"BARN", "RED BARN"}},
+    {"12lib16", {"BEETLE"}},          {"12lib256", {"GRASSHOPPER"}},
+};
+
+TEST(GuessRules, EveryPictureAcceptsExactlyItsAnswers) {
+    for (const PictureAnswers& row : kTable) {
+        QStringList got = AcceptedAnswers(row.picture);
+        QStringList want = row.answers;
+        got.sort();
+        want.sort();
+        EXPECT_EQ(got, want) << row.picture;
+        for (const QString& answer : row.answers) {
+            EXPECT_TRUE(IsRightGuess(row.picture, "  " + answer.toLower() + " ")) << row.picture;
+        }
+    }
+}
+
+TEST(GuessRules, TypedGuessesAreJudgedAfterNormalising) {
+    struct Case {
+        const char* picture;
+        const char* typed;
+        bool right;
+    };
+    const Case cases[] = {
+        {"01lib256", "  tiger   ", true},
+        {"01lib256", "TIGERS", false},
+        {"01lib256", "\ttiger", false},  // only blanks are trimmed
+        {"05lib256", "Race Car", true},
+        {"05lib256", "racecar", true},
+        {"05lib256", "rAcE cAR", true},
+        {"05lib256", "RACE  CAR", false},
+        {"04lib16", "FISH", true},
+        {"08lib256", "FISH", true},
+        {"09lib16", "RACE CAR", true},
+        {"01lib16", "TIGER", false},     // the other library's answer
+        {"01lib256", "", false},
+        {"01lib256", "   ", false},
+        {"13lib16", "TURTLE", false},    // unknown pictures accept nothing
+        {"01LIB256", "TIGER", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsRightGuess(c.picture, QString::fromUtf8(c.typed)), c.right)
+            << c.picture << " / '" << c.typed << "'";
+    }
+    EXPECT_EQ(NormaliseGuess("  race  car "), "RACE  CAR");
+}
+
+// Opens the guess box, lets `act` work in it, and returns what judge got.
+std::optional<QString> Guess(const std::function<void(QDialog*)>& act) {
+    std::optional<QString> judged;
+    ModalDriver driver(act);
+    ShowGuess(nullptr, [&](const QString& typed) {
+        judged = typed;
+        // The judge's sound plays with the box still up.
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        EXPECT_TRUE(box && box->objectName() == "Guess" && box->isVisible());
+    });
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    return judged;
+}
+
+TEST(GuessDialog, EnterHandsTheTypedTextToTheJudge) {
+    const auto judged = Guess([](QDialog*) {
+        QTest::keyClicks(QApplication::focusWidget(), "  Race Car ");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(judged, QString("  Race Car "));
+}
+
+TEST(GuessDialog, OkWithAnEmptyBoxIsStillJudged) {
+    const auto judged = Guess([](QDialog* box) {
+        QTest::mouseClick(box->findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
+    });
+    EXPECT_EQ(judged, QString(""));
+}
+
+TEST(GuessDialog, CancelAndEscapeCloseWithoutJudging) {
+    const std::function<void(QDialog*)> ways[] = {
+        [](QDialog* box) { QTest::mouseClick(box->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton); },
+        [](QDialog*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+    };
+    for (const auto& way : ways) {
+        const auto judged = Guess([&](QDialog* box) {
+            QTest::keyClicks(box->findChild<QLineEdit*>("txtGuess"), "tiger");
+            way(box);
+        });
+        EXPECT_FALSE(judged.has_value());
+    }
+}
+
+TEST(GuessDialog, LayoutAndLooks) {
+    Guess([](QDialog* box) {
+        EXPECT_TRUE(box->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(box->isModal());
+        auto* client = box->findChild<QWidget*>("client");
+        ASSERT_NE(client, nullptr);
+        EXPECT_EQ(client->size(), QSize(257, 111));
+        EXPECT_TRUE(box->rect().contains(client->geometry()));
+        ExpectLayout(client, {{"lblGuess", {8, 8, 289, 25}},
+                              {"txtGuess", {8, 32, 241, 33}},
+                              {"cmdCancel", {8, 72, 113, 33}},
+                              {"cmdOk", {136, 72, 113, 33}}});
+        auto* text = box->findChild<QLineEdit*>("txtGuess");
+        EXPECT_EQ(QApplication::focusWidget(), text);
+        EXPECT_TRUE(text->text().isEmpty());
+        EXPECT_TRUE(box->findChild<QPushButton*>("cmdOk")->isDefault());
+
+        auto* label = box->findChild<QLabel*>("lblGuess");
+        EXPECT_EQ(label->text(), "Type in what the picture is:");
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        // The label is wider than the box: its text must end inside it.
+        ExpectTextFits(label, label->text(), QSize(client->width() - 8, label->height()), false);
+        for (const char* button : {"cmdCancel", "cmdOk"}) {
+            auto* b = box->findChild<QPushButton*>(button);
+            ExpectTextFits(b, b->text(), b->size() - QSize(8, 8), false);
+        }
+        box->reject();
+    });
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "Layout.h"
+#include "ModalDriver.h"
+#include "platform/Widgets.h"
+#include "screens/HelpAbout.h"
+
+using pairlet::HelpText;
+
+namespace {
+
+TEST(HelpTexts, AreBuiltFromTheirPiecesExactly) {
+    const QString cr(QChar(13));
+    EXPECT_EQ(HelpText(1),
+              "HOW TO WIN" + cr +
+                  "Uncover the picture under the buttons and you win.  The fewer mouse clicks it "
+                  "takes to uncover the picture the better.");
+    EXPECT_EQ(HelpText(2),
+              "SINGLE PLAYER MODE" + cr +
+                  "Click on a button with the left mouse button and a sound and animation will "
+                  "play.  Click on another button with the left mouse button and another sound "
+                  "and animation will play.  If the sounds and animations match the buttons will "
+                  "dissapear and a portion of the picture under the buttons will be displayed.");
+    EXPECT_EQ(HelpText(3),
+              "TWO PLAYER COMPETITION" + cr +
+                  "Each player takes turns picking sets of buttons. When a player finds a match "
+                  "they get another play.  If a player believes they know what the picture is "
+                  "under the buttons they may attempt a guess by clicking on the Guess button.  "
+                  "The player with the most matches once the picture is uncovered or the player "
+                  "that can guess what the picture is, is the winner.");
+    EXPECT_TRUE(HelpText(0).isEmpty());
+    EXPECT_TRUE(HelpText(4).isEmpty());
+}
+
+// Title only: no minimise, maximise or close box.
+void ExpectTitleOnly(const QWidget* window, const char* title) {
+    EXPECT_EQ(window->windowTitle(), title);
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    EXPECT_TRUE(window->isModal());
+}
+
+TEST(HowToPlay, ShowsTheThreeTextsHeadingsOnTheirOwnLines) {
+    bool seen = false;
+    ModalDriver driver([&](QDialog* window) {
+        seen = true;
+        EXPECT_EQ(window->objectName(), "HelpMe");
+        ExpectTitleOnly(window, "HOW TO PLAY PAIRLET");
+        EXPECT_EQ(window->size(), QSize(481, 321));
+        ExpectLayout(window, {{"Command3D1", {16, 8, 41, 41}},
+                              {"Label1", {88, 8, 377, 41}},
+                              {"Command3D2", {16, 64, 41, 41}},
+                              {"Label2", {88, 64, 377, 81}},
+                              {"Command3D3", {16, 160, 41, 41}},
+                              {"Label3", {88, 160, 377, 97}},
+                              {"cmdOk", {20, 280, 437, 29}}});
+        for (int i = 1; i <= 3; ++i) {
+            auto* label = window->findChild<QLabel*>(QString("Label%1").arg(i));
+            QString shown = HelpText(i);
+            shown.replace(QChar(13), QChar('\n'));
+            EXPECT_EQ(label->text(), shown);
+            EXPECT_TRUE(label->wordWrap());
+            ExpectTextFits(label, label->text(), label->size(), true);
+        }
+        auto* ok = window->findChild<QPushButton*>("cmdOk");
+        EXPECT_EQ(ok->text(), "Return to Game");
+        ExpectTextFits(ok, ok->text(), ok->size() - QSize(8, 4), false);
+        QTest::keyClick(window, Qt::Key_Escape);  // no cancel key here
+        EXPECT_TRUE(window->isVisible());
+        QTest::keyClick(window, Qt::Key_Return);
+    });
+    pairlet::ShowHowToPlay(nullptr);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(About, ShowsTitleVersionAndSubtitle) {
+    bool seen = false;
+    ModalDriver driver([&](QDialog* window) {
+        seen = true;
+        EXPECT_EQ(window->objectName(), "about");
+        ExpectTitleOnly(window, "ABOUT PAIRLET");
+        EXPECT_EQ(window->size(), QSize(234, 249));
+        ExpectLayout(window, {{"Command3D1", {8, 8, 41, 41}},
+                              {"Label1", {56, 16, 161, 17}},
+                              {"Label2", {56, 32, 161, 17}},
+                              {"Label4", {56, 72, 161, 25}},
+                              {"Command1", {64, 200, 105, 33}}});
+        const std::pair<const char*, const char*> texts[] = {
+            {"Label1", "PAIRLET"},
+            {"Label2", "Version 5.0"},
+            {"Label4", "A MultiMedia Game of Concentration"},
+        };
+        for (const auto& [name, text] : texts) {
+            auto* label = window->findChild<QLabel*>(name);
+            EXPECT_EQ(label->text(), text);
+            EXPECT_EQ(label->palette().color(QPalette::Window), QColor(192, 192, 192));
+            ExpectTextFits(label, label->text(), label->size(), true);
+        }
+        EXPECT_EQ(window->findChild<QPushButton*>("Command1")->text(), "OK");
+        QTest::keyClick(window, Qt::Key_Return);
+    });
+    pairlet::ShowAbout(nullptr);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
