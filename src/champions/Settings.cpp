@@ -80,6 +80,14 @@ std::vector<std::string> splitLines(const std::string& content) {
     return lines;
 }
 
+// A line break inside a field (a pasted name) would shift every later line
+// and make the next start refuse the file.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+    return text;
+}
+
 std::string errnoText(int err) { return std::strerror(err); }
 
 bool writeAll(int fd, const std::string& data) {
@@ -165,8 +173,8 @@ std::optional<Settings> LoadSettings(const std::string& path) {
 }
 
 WriteResult SaveSettings(const std::string& path, const Settings& s) {
-    std::string data = s.pictureLibrary + "\r\n" + s.boardSize + "\r\n";
-    for (const Champion& c : s.champions) data += c.name + "," + FormatScore(c.score) + "\r\n";
+    std::string data = oneLine(s.pictureLibrary) + "\r\n" + oneLine(s.boardSize) + "\r\n";
+    for (const Champion& c : s.champions) data += oneLine(c.name) + "," + FormatScore(c.score) + "\r\n";
 
     // Replace what a link points at, not the link itself.
     std::string target = path;

@@ -157,6 +157,17 @@ TEST_F(SettingsFile, WritesCrLfUtf8AndReadsBackTheSameValues) {
     EXPECT_EQ(*back, s);
 }
 
+TEST_F(SettingsFile, PastedLineBreaksInANameBecomeBlanks) {
+    Settings s;
+    for (auto& c : s.champions) c = {"Quib", 25};
+    s.champions[5].name = "Two\r\nLines\n";
+    ASSERT_TRUE(SaveSettings(path(), s).ok);
+    std::optional<Settings> back = LoadSettings(path());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->champions[5].name, "Two  Lines ");
+    EXPECT_EQ(back->champions[19].name, "Quib");
+}
+
 TEST_F(SettingsFile, TrimmedSettingsAreWrittenBackTrimmed) {
     writeFile(path(), withLine(1, "  lib16  "));
     std::optional<Settings> s = LoadSettings(path());
