@@ -4,6 +4,9 @@
 
 // Widget tests need an application object; a test binary may bring its own main.
 __attribute__((weak)) int main(int argc, char** argv) {
+    // Headless even when started by hand or while ctest lists the cases.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
