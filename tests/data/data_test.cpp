@@ -20,9 +20,11 @@
 
 namespace {
 
+// The folder the build copies the data into, as the test run names it, or
+// else as the build configured it.
 QString outputDir() {
     const char* dir = std::getenv("PAIRLET_DATA_DIR");
-    return dir ? QString::fromLocal8Bit(dir) : QString();
+    return dir && *dir ? QString::fromLocal8Bit(dir) : QString(PAIRLET_BUILD_DATA_DIR);
 }
 
 QString outputFile(const QString& name) { return outputDir() + "/" + name; }
