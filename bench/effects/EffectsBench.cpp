@@ -1,0 +1,129 @@
+// What drawing costs next to the pauses that pace an effect.
+//
+//   BM_FrameDrawing: one effect of each kind with pauses that return at once;
+//     reports the drawing time per frame.
+//   BM_EffectWallTime: every effect under the real sleeping pauser; reports the
+//     pause sum, the time spent drawing (wall time outside the pauses) and the
+//     time the sleeps overran, each as a share of the pause sum.
+#include "effects/Effects.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using namespace pairlet;
+using Clock = std::chrono::steady_clock;
+
+// A button face in memory, 80 x 80 as on the 12-button board.
+class MemoryButtons : public ButtonSurfaces {
+public:
+    std::unique_ptr<DrawSurface> acquire(int) override { return std::make_unique<Surface>(face_); }
+
+private:
+    class Surface : public DrawSurface {
+    public:
+        explicit Surface(Bitmap& face) : face_(face) {}
+        void copyFrom(const Bitmap& src, int sx, int sy, int w, int h, int dx, int dy) override {
+            face_.copyFrom(src, sx, sy, w, h, dx, dy);
+        }
+
+    private:
+        Bitmap& face_;
+    };
+    Bitmap face_{80, 80, 0xffc0c0c0u};
+};
+
+// Counts the frames and adds up the pauses; waits not at all.
+class CountingPauser : public Pauser {
+public:
+    void pause(float seconds) override {
+        ++frames;
+        sum += seconds;
+    }
+    long frames = 0;
+    double sum = 0;
+};
+
+// Sleeps like the program does and measures the time spent inside the pauses.
+class TimedSleepPauser : public Pauser {
+public:
+    void pause(float seconds) override {
+        const auto start = Clock::now();
+        sleeper_.pause(seconds);
+        inside += std::chrono::duration<double>(Clock::now() - start).count();
+        sum += seconds;
+    }
+    double inside = 0;
+    double sum = 0;
+
+private:
+    SleepPauser sleeper_;
+};
+
+EffectSurfaces makeSurfaces() {
+    EffectSurfaces s;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            s.blkNotes.setPixel(x, y, 0xff000000u | (y << 8) | x);
+            s.redNotes.setPixel(x, y, 0xffff0000u | (y << 8) | x);
+        }
+    return s;
+}
+
+void play(EffectPlayer& player, EffectSurfaces& s, bool reveal, int effect) {
+    if (reveal)
+        player.playRevealEffect(0, effect, s.redNotes);
+    else
+        player.playCoverEffect(0, effect);
+}
+
+void BM_FrameDrawing(benchmark::State& state) {
+    const bool reveal = state.range(0) == 0;
+    const int effect = static_cast<int>(state.range(1));
+    EffectSurfaces surfaces = makeSurfaces();
+    MemoryButtons buttons;
+    CountingPauser pauser;
+    EffectPlayer player(surfaces, buttons, pauser);
+    player.setIconOffset(24);
+    for (auto _ : state) play(player, surfaces, reveal, effect);
+    state.counters["frames"] = static_cast<double>(pauser.frames) / state.iterations();
+    state.counters["per_frame"] =
+        benchmark::Counter(static_cast<double>(pauser.frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+// The first effect of each kind, reveal (0) and cover (1).
+BENCHMARK(BM_FrameDrawing)
+    ->ArgNames({"cover", "effect"})
+    ->ArgsProduct({{0, 1}, {0, 4, 8, 12, 16, 18, 22, 24, 28}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_EffectWallTime(benchmark::State& state) {
+    const bool reveal = state.range(0) == 0;
+    const int effect = static_cast<int>(state.range(1));
+    EffectSurfaces surfaces = makeSurfaces();
+    MemoryButtons buttons;
+    TimedSleepPauser pauser;
+    EffectPlayer player(surfaces, buttons, pauser);
+    player.setIconOffset(24);
+    double wall = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        play(player, surfaces, reveal, effect);
+        wall += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["pause_sum_s"] = pauser.sum / n;
+    state.counters["drawing_pct"] = 100 * (wall - pauser.inside) / pauser.sum;
+    state.counters["oversleep_pct"] = 100 * (pauser.inside - pauser.sum) / pauser.sum;
+    state.counters["total_pct"] = 100 * (wall - pauser.sum) / pauser.sum;
+}
+BENCHMARK(BM_EffectWallTime)
+    ->ArgNames({"cover", "effect"})
+    ->ArgsProduct({{0, 1}, benchmark::CreateDenseRange(0, 28, 1)})
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

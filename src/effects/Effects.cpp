@@ -1,0 +1,29 @@
+#include "effects/Effects.h"
+
+#include "effects/EffectKit.h"
+
+namespace pairlet {
+
+EffectPlayer::EffectPlayer(EffectSurfaces& surfaces, ButtonSurfaces& buttons, Pauser& pauser)
+    : surfaces_(surfaces), buttons_(buttons), pauser_(pauser) {}
+
+// Both entry points hold the button's surface for the whole effect and give it
+// back when `button` goes out of scope. An unknown effect number draws nothing.
+void EffectPlayer::playRevealEffect(int index, int effect, const Bitmap& icon) {
+    std::unique_ptr<DrawSurface> button = buttons_.acquire(index);
+    if (!button || effect < 0 || effect > 28) return;
+    effects::Run run(icon, surfaces_, *button, offset_, pauser_);
+    effects::revealEffects()[effect](run);
+}
+
+void EffectPlayer::playCoverEffect(int index, int effect) {
+    std::unique_ptr<DrawSurface> button = buttons_.acquire(index);
+    if (!button || effect < 0 || effect > 28) return;
+    // Covers have no given icon; they read the face-up icon as `up`.
+    effects::Run run(surfaces_.redNotes, surfaces_, *button, offset_, pauser_);
+    effects::coverEffects()[effect](run);
+}
+
+int iconOffsetFor(const std::string& boardSize) { return boardSize == "beginner" ? 24 : 4; }
+
+}  // namespace pairlet
