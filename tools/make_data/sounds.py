@@ -139,7 +139,7 @@ def finish(raw, out):
     """Mono 16-bit 22050 Hz, leading and trailing silence cut, length kept in
     bounds with a short fade, then brought to a common loudness."""
     tmp = out + ".tmp.wav"
-    run("sox", raw, "-r", str(RATE), "-c", "1", "-b", "16", tmp)
+    run("sox", "-V1", "-D", raw, "-r", str(RATE), "-c", "1", "-b", "16", tmp)
     data = read_mono16(tmp)
     os.remove(tmp)
     peak = max(1, max(abs(x) for x in data))
@@ -172,7 +172,8 @@ def main():
             raw = os.path.join(tmp, f"{number:02d}.raw.wav")
             with open(mid, "wb") as f:
                 f.write(midi_file(program, bpm, tune(text), velocity))
-            run("fluidsynth", "-n", "-i", "-q", "-g", "0.6", "-r", "44100",
+            # float output and no dither, so a new run gives the same files
+            run("fluidsynth", "-n", "-i", "-q", "-g", "0.6", "-r", "44100", "-O", "float",
                 "-F", raw, SOUNDFONT, mid)
             finish(raw, os.path.join(outdir, f"{number:02d}.wav"))
         raw = os.path.join(tmp, "goodbye.raw.wav")
