@@ -28,12 +28,17 @@ GCOMPRIS = "/usr/share/gcompris-qt/rcc"
 
 # ---- sources ---------------------------------------------------------------
 
-def svg(path, width=900):
+def svg(path, width=900, despeckle=False):
     with tempfile.NamedTemporaryFile(suffix=".png") as tmp:
         subprocess.run(["rsvg-convert", "-w", str(width), "-o", tmp.name,
                         os.path.join(CLIPART, path)], check=True)
         img = Image.open(tmp.name).convert("RGBA")
         img.load()
+    if despeckle:
+        # a stray dot far from the drawing would be kept by the plain trim
+        x0, y0, x1, y1 = img.getchannel("A").filter(ImageFilter.MinFilter(15)).getbbox()
+        m = 12
+        img = img.crop((max(0, x0 - m), max(0, y0 - m), x1 + m, y1 + m))
     return trimmed(img)
 
 
@@ -195,7 +200,7 @@ def duck():
 
 def horse():
     bg = scene(SKY, GRASS, 140)
-    return place(bg, svg("animals/mammals/horses/cavallo_architetto_franc_01.svg"), 300, 220,
+    return place(bg, svg("animals/mammals/horses/cavallo_architetto_franc_01.svg", despeckle=True), 300, 220,
                  cy=125)
 
 
