@@ -83,7 +83,7 @@ AudioOutput::AudioOutput() {
     want.freq = kRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = 512;
+    want.samples = 256;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device_ == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -121,7 +121,7 @@ void SdlSoundPlayer::playSoundFile(const std::string& path, int flags) {
     if (flags != 0) return;
     while (out.playing()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     // The last buffer is still in the device after the queue empties.
-    std::this_thread::sleep_for(std::chrono::milliseconds(512 * 1000 / kRate + 5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(256 * 1000 / kRate + 5));
 }
 
 SdlWavePlayer::SdlWavePlayer() {

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "platform/Ui.h"
 
 namespace pairlet {
@@ -33,6 +35,18 @@ QString displayText(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar('\r'), QChar('\n'));
     return text;
+}
+
+// Clips a w x h copy to both images; false when nothing is left to copy.
+bool clip(int srcW, int srcH, int dstW, int dstH, int& sx, int& sy, int& w, int& h, int& dx, int& dy) {
+    if (w <= 0 || h <= 0) return false;
+    if (sx < 0) { w += sx; dx -= sx; sx = 0; }
+    if (sy < 0) { h += sy; dy -= sy; sy = 0; }
+    if (dx < 0) { w += dx; sx -= dx; dx = 0; }
+    if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+    w = std::min({w, srcW - sx, dstW - dx});
+    h = std::min({h, srcH - sy, dstH - dy});
+    return w > 0 && h > 0;
 }
 
 }  // namespace
@@ -66,11 +80,14 @@ public:
     ~Surface() override { button_->holding_ = false; }
 
     void copyFrom(const Bitmap& src, int sx, int sy, int w, int h, int dx, int dy) override {
-        Bitmap face = toBitmap(button_->held_);
-        face.copyFrom(src, sx, sy, w, h, dx, dy);
-        button_->held_ = toImage(face);
+        QImage& face = button_->held_;
+        if (!clip(src.width(), src.height(), face.width(), face.height(), sx, sy, w, h, dx, dy)) return;
+        for (int y = 0; y < h; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(face.scanLine(dy + y)) + dx;
+            for (int x = 0; x < w; ++x) line[x] = src.pixel(sx + x, sy + y);
+        }
         // Reach the screen now: effects run inside a click handler.
-        if (button_->isVisible()) button_->repaint();
+        if (button_->isVisible()) button_->repaint(dx, dy, w, h);
     }
 
 private:

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+
+#include "platform/Bitmap.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "platform/SdlSound.h"
+#include "platform/Ui.h"
+#include "platform/Widgets.h"
+
+namespace pairlet {
+namespace {
+
+TEST(Numbers, TwoDigits) {
+    for (auto [n, text] : {std::pair{1, "01"}, {7, "07"}, {9, "09"}, {10, "10"}, {12, "12"}, {25, "25"}})
+        EXPECT_EQ(TwoDigits(n), text) << n;
+}
+
+TEST(Numbers, RoundHalfEven) {
+    for (auto [x, n] : {std::pair{0.5, 0}, {1.5, 2}, {2.5, 2}, {12.5, 12}, {23.5, 24}, {1.49, 1}, {1.51, 2}, {24.0, 24}})
+        EXPECT_EQ(roundHalfEven(x), n) << x;
+}
+
+TEST(Numbers, ClockRandomStaysBelowOne) {
+    ClockRandom r;
+    for (int i = 0; i < 100000; ++i) {
+        float v = r.next();
+        ASSERT_GE(v, 0.0f);
+        ASSERT_LT(v, 1.0f);
+    }
+}
+
+// A 4 x 4 source whose every pixel differs, so a shifted copy shows.
+Bitmap numbered(int w, int h, std::uint32_t base) {
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b.setPixel(x, y, base + std::uint32_t(y * w + x));
+    return b;
+}
+
+TEST(Bitmap, BlockCopyCases) {
+    struct Case { int sx, sy, w, h, dx, dy; std::vector<std::pair<int, int>> copied; };  // dest px -> src index
+    const Bitmap src = numbered(4, 4, 100);
+    const Case cases[] = {
+        {0, 0, 0, 4, 0, 0, {}},                                    // no width: nothing
+        {0, 0, 4, 0, 0, 0, {}},                                    // no height: nothing
+        {1, 2, 2, 1, 0, 3, {{0 + 3 * 4, 9}, {1 + 3 * 4, 10}}},     // in place rectangle
+        {2, 0, 4, 1, 3, 0, {{3, 2}}},                              // clipped by source and destination
+        {0, 0, 1, 1, -1, 0, {}},                                   // wholly outside
+    };
+    for (const Case& c : cases) {
+        Bitmap dst(4, 4, 0);
+        dst.copyFrom(src, c.sx, c.sy, c.w, c.h, c.dx, c.dy);
+        Bitmap expected(4, 4, 0);
+        for (auto [d, s] : c.copied) expected.setPixel(d % 4, d / 4, 100 + std::uint32_t(s));
+        EXPECT_EQ(dst, expected) << c.sx << "," << c.sy << " " << c.w << "x" << c.h;
+    }
+}
+
+TEST(Widgets, PanelReadsBackItsColourExactly) {
+    SSPanel panel;
+    panel.setForeColour(kRed);
+    EXPECT_EQ(panel.foreColour(), QColor(255, 0, 0));
+    panel.setForeColour(windowTextColour());
+    EXPECT_NE(panel.foreColour(), kRed);
+}
+
+TEST(Widgets, HeldButtonShowsCopiesAndReleaseRestoresItsPicture) {
+    SSCommand button;
+    button.resize(40, 40);
+    QPixmap pic(32, 32);
+    pic.fill(QColor(10, 20, 30));
+    button.setPicture(pic);
+    button.show();
+    QImage before = button.faceImage();
+    EXPECT_EQ(before.pixel(20, 20), qRgb(10, 20, 30));
+    {
+        auto surface = button.acquireSurface();
+        Bitmap black(32, 32, 0xff000000u);
+        surface->copyFrom(black, 0, 0, 8, 8, 4, 4);
+        QImage held = button.faceImage();
+        EXPECT_EQ(held.pixel(4, 4), qRgb(0, 0, 0));
+        EXPECT_EQ(held.pixel(11, 11), qRgb(0, 0, 0));
+        EXPECT_EQ(held.pixel(12, 12), qRgb(10, 20, 30));
+        EXPECT_EQ(held.pixel(3, 3), before.pixel(3, 3));
+    }
+    EXPECT_EQ(button.faceImage(), before);
+}
+
+TEST(Pointer, CustomPointerIsALargeTwoColourArrow) {
+    QCursor cursor = customPointer();
+    EXPECT_EQ(cursor.hotSpot(), QPoint(0, 0));
+    QImage img = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(img.size(), QSize(32, 32));
+    int white = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            QRgb c = img.pixel(x, y);
+            if (qAlpha(c) == 0) continue;
+            ASSERT_TRUE(c == qRgb(0, 0, 0) || c == qRgb(255, 255, 255)) << x << "," << y;
+            white += c == qRgb(255, 255, 255);
+        }
+    EXPECT_GT(white, 100);
+    EXPECT_NE(qAlpha(img.pixel(0, 0)), 0);  // the tip is the hot spot
+}
+
+void writeWav(const QString& path, int rate, int channels, int frames) {
+    QByteArray data;
+    for (int i = 0; i < frames * channels; ++i) {
+        qint16 v = qint16((i % 100) * 100);
+        data.append(reinterpret_cast<const char*>(&v), 2);
+    }
+    auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    QByteArray wav = "RIFF" + u32(36 + quint32(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(quint16(channels)) +
+                     u32(quint32(rate)) + u32(quint32(rate * channels * 2)) + u16(quint16(channels * 2)) + u16(16) +
+                     "data" + u32(quint32(data.size())) + data;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(wav);
+}
+
+TEST(Sound, LoadsWaveFilesAndRefusesOthers) {
+    QTemporaryDir dir;
+    writeWav(dir.filePath("a.wav"), 22050, 1, 11025);
+    auto sound = loadWav(dir.filePath("a.wav").toStdString());
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->sampleRate, 22050);
+    EXPECT_EQ(sound->channels, 1);
+    EXPECT_EQ(sound->bitsPerSample, 16);
+    EXPECT_NEAR(sound->seconds(), 0.5, 1e-6);
+    QFile junk(dir.filePath("junk.wav"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a wave file");
+    junk.close();
+    EXPECT_FALSE(loadWav(dir.filePath("junk.wav").toStdString()));
+    EXPECT_FALSE(loadWav(dir.filePath("missing.wav").toStdString()));
+}
+
+TEST(Sound, MissingFilePlaysTheDefaultSoundToItsEnd) {
+    SdlSoundPlayer player;
+    auto start = std::chrono::steady_clock::now();
+    player.playSoundFile("/nonexistent/x.wav", 0);  // the built-in sound, about 0.17 s
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(took, 0.1);
+    EXPECT_FALSE(AudioOutput::instance().playing());
+}
+
+TEST(Sound, ANewSoundCutsOffTheOnePlaying) {
+    QTemporaryDir dir;
+    writeWav(dir.filePath("long.wav"), 22050, 1, 22050 * 5);
+    SdlSoundPlayer player;
+    player.playSoundFile(dir.filePath("long.wav").toStdString(), 1);
+    EXPECT_TRUE(AudioOutput::instance().playing());
+    auto start = std::chrono::steady_clock::now();
+    player.playSoundFile("/nonexistent/x.wav", 0);
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(took, 2.0);  // the five-second sound did not hold it
+}
+
+}  // namespace
+}  // namespace pairlet
