@@ -241,7 +241,8 @@ void MainWindow::exitProgram() {
     save();
     ended_ = true;
     close();
-    QApplication::exit(0);
+    if (services_.endProgram) services_.endProgram();
+    else QApplication::exit(0);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -33,6 +33,8 @@ struct Services {
     Messages& messages;
     // Shows the intro modally; tests skip it.
     std::function<void(QWidget* parent)> showIntro;
+    // Ends the program; by default leaves the application's event loop.
+    std::function<void()> endProgram = {};
 };
 
 // The game table: menus, top buttons, the board over its picture and the

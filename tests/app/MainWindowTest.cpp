@@ -80,11 +80,15 @@ struct App {
     NoPause pauser;
     FakeMessages messages;
     int intros = 0;
+    int ends = 0;
     std::unique_ptr<MainWindow> window;
 
     explicit App(const Folder& folder) {
+        // Closing one test's window must not end the modal loops of the next.
+        QApplication::setQuitOnLastWindowClosed(false);
         window = std::make_unique<MainWindow>(
-            Services{folder.appDir(), sound, random, pauser, messages, [this](QWidget*) { ++intros; }});
+            Services{folder.appDir(), sound, random, pauser, messages, [this](QWidget*) { ++intros; },
+                     [this] { ++ends; }});
     }
 };
 
@@ -201,6 +205,7 @@ TEST(Exits, EachWayOutWritesTheFileOnce) {
         if (way == Way::CloseBox) app.window->close();
         app.window->close();
         EXPECT_EQ(app.window->saveCount(), 1) << int(way);
+        EXPECT_EQ(app.ends, way == Way::CloseBox ? 0 : 1) << int(way);
         QByteArray saved = folder.read("pairlet.ini");
         EXPECT_TRUE(saved.startsWith("liball\r\nbeginner\r\nAnn,11\r\nQuib,50\r\n")) << saved.left(60).toStdString();
         bool goodbyePlayed = !app.sound.played.empty() &&
