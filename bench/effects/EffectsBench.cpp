@@ -5,8 +5,13 @@
 //   BM_EffectWallTime: every effect under the real sleeping pauser; reports the
 //     pause sum, the time spent drawing (wall time outside the pauses) and the
 //     time the sleeps overran, each as a share of the pause sum.
+//   The same two on a real board button widget (offscreen), whose every copy
+//   is repainted at once, as on screen.
 #include "effects/Effects.h"
+#include "platform/Pause.h"
+#include "platform/Widgets.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -34,6 +39,19 @@ private:
         Bitmap& face_;
     };
     Bitmap face_{80, 80, 0xffc0c0c0u};
+};
+
+// One real 80 x 80 board button, shown.
+class WidgetButtons : public ButtonSurfaces {
+public:
+    WidgetButtons() {
+        button_.resize(80, 80);
+        button_.show();
+    }
+    std::unique_ptr<DrawSurface> acquire(int) override { return button_.acquireSurface(); }
+
+private:
+    SSCommand button_;
 };
 
 // Counts the frames and adds up the pauses; waits not at all.
@@ -80,30 +98,39 @@ void play(EffectPlayer& player, EffectSurfaces& s, bool reveal, int effect) {
         player.playCoverEffect(0, effect);
 }
 
+template <class Buttons>
 void BM_FrameDrawing(benchmark::State& state) {
     const bool reveal = state.range(0) == 0;
     const int effect = static_cast<int>(state.range(1));
     EffectSurfaces surfaces = makeSurfaces();
-    MemoryButtons buttons;
+    Buttons buttons;
     CountingPauser pauser;
     EffectPlayer player(surfaces, buttons, pauser);
     player.setIconOffset(24);
     for (auto _ : state) play(player, surfaces, reveal, effect);
+    // Pauses between phases count as frames that draw nothing.
     state.counters["frames"] = static_cast<double>(pauser.frames) / state.iterations();
     state.counters["per_frame"] =
         benchmark::Counter(static_cast<double>(pauser.frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 // The first effect of each kind, reveal (0) and cover (1).
-BENCHMARK(BM_FrameDrawing)
+BENCHMARK_TEMPLATE(BM_FrameDrawing, MemoryButtons)
     ->ArgNames({"cover", "effect"})
     ->ArgsProduct({{0, 1}, {0, 4, 8, 12, 16, 18, 22, 24, 28}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FrameDrawing, WidgetButtons)
+    ->ArgNames({"cover", "effect"})
+    ->ArgsProduct({{0, 1}, {0, 4, 8, 12, 16, 18, 22, 24, 28}})
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
+template <class Buttons>
 void BM_EffectWallTime(benchmark::State& state) {
     const bool reveal = state.range(0) == 0;
     const int effect = static_cast<int>(state.range(1));
     EffectSurfaces surfaces = makeSurfaces();
-    MemoryButtons buttons;
+    Buttons buttons;
     TimedSleepPauser pauser;
     EffectPlayer player(surfaces, buttons, pauser);
     player.setIconOffset(24);
@@ -119,7 +146,13 @@ void BM_EffectWallTime(benchmark::State& state) {
     state.counters["oversleep_pct"] = 100 * (pauser.inside - pauser.sum) / pauser.sum;
     state.counters["total_pct"] = 100 * (wall - pauser.sum) / pauser.sum;
 }
-BENCHMARK(BM_EffectWallTime)
+BENCHMARK_TEMPLATE(BM_EffectWallTime, MemoryButtons)
+    ->ArgNames({"cover", "effect"})
+    ->ArgsProduct({{0, 1}, benchmark::CreateDenseRange(0, 28, 1)})
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EffectWallTime, WidgetButtons)
     ->ArgNames({"cover", "effect"})
     ->ArgsProduct({{0, 1}, benchmark::CreateDenseRange(0, 28, 1)})
     ->Iterations(3)
@@ -127,3 +160,13 @@ BENCHMARK(BM_EffectWallTime)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,7 @@
 #include "effects/Effects.h"
 
 #include <array>
+#include <cassert>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -46,7 +47,10 @@ public:
     Copies(std::initializer_list<Copy> copies) {
         for (const Copy& c : copies) add(c);
     }
-    void add(const Copy& c) { copies_[n_++] = c; }
+    void add(const Copy& c) {
+        assert(n_ < static_cast<int>(copies_.size()));
+        copies_[n_++] = c;
+    }
     const Copy* begin() const { return copies_.data(); }
     const Copy* end() const { return copies_.data() + n_; }
     int size() const { return n_; }

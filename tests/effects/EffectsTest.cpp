@@ -10,6 +10,7 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -46,6 +47,10 @@ const Board kFortyEight{"Board48", 40, 4};
 const Board kBoards[] = {kTwelve, kFortyEight};
 
 enum class Kind { reveal, cover };
+
+// Readable names in test listings.
+void PrintTo(const Board& b, std::ostream* os) { *os << b.name; }
+void PrintTo(Kind k, std::ostream* os) { *os << (k == Kind::reveal ? "reveal" : "cover"); }
 
 struct Stage {
     Board board = kTwelve;
@@ -354,6 +359,7 @@ struct HandFrame {
     int frame;
     std::function<std::uint32_t(int x, int y)> expected;
 };
+void PrintTo(const HandFrame& h, std::ostream* os) { *os << h.name; }
 const std::set<Tile> kCorners{{0, 0}, {7, 0}, {7, 7}, {0, 7}};
 
 const HandFrame kHandFrames[] = {
