@@ -3,7 +3,14 @@
 #include <chrono>
 #include <thread>
 
+#include <sys/prctl.h>
+
 namespace pairlet {
+
+SleepPauser::SleepPauser() {
+    // Frames pause 10 ms; the default 50 us timer slack makes every one late.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+}
 
 void SleepPauser::pause(float seconds) {
     if (!(seconds > 0)) return;

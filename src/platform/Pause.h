@@ -12,6 +12,7 @@ public:
 // Sleeps on a monotonic clock, so a pause across midnight still ends on time.
 class SleepPauser final : public Pauser {
 public:
+    SleepPauser();
     void pause(float seconds) override;
 };
 
