@@ -20,6 +20,7 @@
 #include "champions/ChampionDialogs.h"
 #include "platform/Numbers.h"
 #include "platform/Widgets.h"
+#include "screens/Guess.h"
 
 namespace pairlet {
 namespace {
@@ -296,6 +297,80 @@ TEST(Play, EffectsDrawOnTheButtonAndTheRepaintShowsItsPicture) {
     for (int y = 4; y < 36; ++y)
         for (int x = 4; x < 36; ++x) red |= after.pixel(x, y) == qRgb(255, 0, 0);
     EXPECT_TRUE(red);
+}
+
+
+// Types into whatever modal box opens next and presses Enter.
+void answerNextModal(const QString& text, bool* answered) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        auto* box = modal->findChild<QLineEdit*>();
+        if (!box) return;
+        timer->stop();
+        timer->deleteLater();
+        *answered = true;
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    timer->start();
+}
+
+TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {
+    QByteArray ini = defaultIni("beginner");
+    Folder folder(&ini);
+    App app(folder);
+    ASSERT_TRUE(app.window->startUp());
+    app.window->show();
+    MainWindow& w = *app.window;
+    w.action(MenuItem::TwoPlayer)->trigger();
+    EXPECT_TRUE(w.action(MenuItem::TwoPlayer)->isChecked());
+    EXPECT_FALSE(w.action(MenuItem::Beginner)->isEnabled());
+    for (int i = 0; i < 48; ++i) ASSERT_TRUE(w.boardButton(i)->isVisible()) << i;
+
+    // A wrong guess passes the turn to player 2.
+    bool answered = false;
+    answerNextModal("nothing like it", &answered);
+    QTest::mouseClick(w.command(Command::Guess), Qt::LeftButton);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(w.panel(Panel::Player2)->foreColour(), kRed);
+    EXPECT_EQ(app.sound.played.back(), (std::pair<std::string, int>{folder.appDir() + "01.wav", 0}));
+
+    // Player 2 names the picture, in small letters with blanks around it.
+    QString answer = "  " + AcceptedAnswers(w.state().pictureName).front().toLower() + " ";
+    answered = false;
+    answerNextModal(answer, &answered);
+    QTest::mouseClick(w.command(Command::Guess), Qt::LeftButton);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(w.state().guessWinner, "PLAYER 2");
+    EXPECT_EQ(app.sound.played.back(), (std::pair<std::string, int>{folder.appDir() + "19.wav", 0}));
+    for (int i = 0; i < 48; ++i) EXPECT_FALSE(w.boardButton(i)->isVisible()) << i;
+    EXPECT_FALSE(w.command(Command::Guess)->isEnabled());
+    ASSERT_TRUE(w.winnerTimer().isActive());
+    EXPECT_EQ(w.winnerTimer().interval(), 500);
+
+    // Each tick swaps the winner's count and name panels.
+    auto tick = [&w] {
+        QTimerEvent event(w.winnerTimer().timerId());
+        QCoreApplication::sendEvent(&w.winnerTimer(), &event);
+    };
+    tick();
+    EXPECT_EQ(w.panel(Panel::Matches)->foreColour(), windowTextColour());
+    EXPECT_EQ(w.panel(Panel::Player2)->foreColour(), kRed);
+    tick();
+    EXPECT_EQ(w.panel(Panel::Matches)->foreColour(), kRed);
+    EXPECT_EQ(w.panel(Panel::Player2)->foreColour(), windowTextColour());
+
+    // New Game stops the blink; the winner starts.
+    QTest::mouseClick(w.command(Command::NewGame), Qt::LeftButton);
+    EXPECT_FALSE(w.winnerTimer().isActive());
+    EXPECT_EQ(w.state().guessWinner, "");
+    EXPECT_EQ(w.panel(Panel::Player2)->foreColour(), kRed);
+    EXPECT_EQ(w.panel(Panel::Matches)->foreColour(), windowTextColour());
+    EXPECT_EQ(w.panel(Panel::Clicks)->caption(), "0 ");
+    EXPECT_FALSE(w.command(Command::Guess)->isEnabled());
 }
 
 }  // namespace
