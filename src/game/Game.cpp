@@ -224,27 +224,21 @@ void Game::setLibraryChecks() {
     view_.setMenuChecked(MenuItem::Lib256, lib != "lib16");
 }
 
-void Game::clickLib16() {
-    if (view_.menuChecked(MenuItem::Lib16)) {
-        view_.setMenuChecked(MenuItem::Lib16, false);
-        view_.setMenuChecked(MenuItem::Lib256, true);
-        state_.pictureLibrary = "lib256";
+// A library item toggles, but one of the two always keeps its check mark.
+void Game::toggleLibrary(MenuItem clicked, MenuItem other, const char* otherOnly, const char* clickedOnly) {
+    if (view_.menuChecked(clicked)) {
+        view_.setMenuChecked(clicked, false);
+        view_.setMenuChecked(other, true);
+        state_.pictureLibrary = otherOnly;
     } else {
-        view_.setMenuChecked(MenuItem::Lib16, true);
-        state_.pictureLibrary = view_.menuChecked(MenuItem::Lib256) ? "liball" : "lib16";
+        view_.setMenuChecked(clicked, true);
+        state_.pictureLibrary = view_.menuChecked(other) ? "liball" : clickedOnly;
     }
 }
 
-void Game::clickLib256() {
-    if (view_.menuChecked(MenuItem::Lib256)) {
-        view_.setMenuChecked(MenuItem::Lib256, false);
-        view_.setMenuChecked(MenuItem::Lib16, true);
-        state_.pictureLibrary = "lib16";
-    } else {
-        view_.setMenuChecked(MenuItem::Lib256, true);
-        state_.pictureLibrary = view_.menuChecked(MenuItem::Lib16) ? "liball" : "lib256";
-    }
-}
+void Game::clickLib16() { toggleLibrary(MenuItem::Lib16, MenuItem::Lib256, "lib256", "lib16"); }
+
+void Game::clickLib256() { toggleLibrary(MenuItem::Lib256, MenuItem::Lib16, "lib16", "lib256"); }
 
 void Game::clickBeginner() {
     if (state_.boardSize == "beginner") return;

@@ -75,6 +75,7 @@ private:
     void playSound(const std::string& name, int flags);
     int effectOf(int index) const;
     void setTwoPlayerLayout(bool on);
+    void toggleLibrary(MenuItem clicked, MenuItem other, const char* otherOnly, const char* clickedOnly);
     bool player1HasTurn() const { return view_.panelColour(Panel::Player1) == Colour::Red; }
 
     ProgramState& state_;
