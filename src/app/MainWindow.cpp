@@ -221,7 +221,6 @@ bool MainWindow::save() {
     ++saveCount_;
     WriteResult result = SaveSettings(settingsPath(), settings_);
     if (!result.ok) {
-        setBusy(false);
         services_.messages.stop(this,
                                 QStringLiteral("The champions and settings could not be saved to %1:\n%2")
                                     .arg(QString::fromStdString(settingsPath()), QString::fromStdString(result.error)),
@@ -253,16 +252,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+ChampionContext MainWindow::championContext() {
+    return {settings_.champions, state_.boardSize, state_.clickCount,
+            state_.newChampion, state_.champName, services_.messages};
+}
+
 void MainWindow::highScores() {
     state_.newChampion = false;
-    ChampionContext ctx{settings_.champions, state_.boardSize, state_.clickCount,
-                        state_.newChampion, state_.champName, services_.messages};
+    ChampionContext ctx = championContext();
     ShowTopTen(this, ctx);
 }
 
 void MainWindow::checkChampion(int lastRow) {
-    ChampionContext ctx{settings_.champions, state_.boardSize, state_.clickCount,
-                        state_.newChampion, state_.champName, services_.messages};
+    ChampionContext ctx = championContext();
     CheckChampion(this, lastRow, ctx);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "champions/Champions.h"
 #include "champions/Settings.h"
 #include "effects/Effects.h"
 #include "game/Game.h"
@@ -106,6 +107,7 @@ private:
     void buildMenus();
     void buildControls();
     void onMenu(MenuItem m);
+    ChampionContext championContext();
     void highScores();
     void resetHighScores();
     void guess();

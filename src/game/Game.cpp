@@ -58,8 +58,7 @@ int Game::effectOf(int index) const {
 }
 
 void Game::layOutOnePlayer() {
-    view_.setPanelGeometry(Panel::Clicks, strip(0, 2530.0 / 15));
-    view_.setPanelGeometry(Panel::Matches, strip(2530.0 / 15, 2530.0 / 15));
+    setTwoPlayerLayout(false);
     view_.setPanelGeometry(Panel::Player1, {104, 304, 65, 41});
     view_.setPanelGeometry(Panel::Player2, {169, 304, 65, 41});
     view_.setCommandGeometry(Command::NewGame, {0, 0, 169, 49});
@@ -244,10 +243,7 @@ void Game::clickBeginner() {
     if (state_.boardSize == "beginner") return;
     view_.setBusy(true);
     view_.setPicture("");
-    for (int i = 0; i < kAllButtons; ++i) {
-        view_.setButtonEnabled(i, false);
-        view_.setButtonVisible(i, false);
-    }
+    hideAllButtons();
     view_.repaintWindow();
     state_.boardSize = "beginner";
     view_.setMenuChecked(MenuItem::Beginner, true);

@@ -29,6 +29,10 @@ private:
     std::vector<std::uint32_t> px_;
 };
 
+// Clips a w x h copy from a srcW x srcH image to a dstW x dstH one, moving
+// the offsets along; false when nothing is left to copy.
+bool clipCopy(int srcW, int srcH, int dstW, int dstH, int& sx, int& sy, int& w, int& h, int& dx, int& dy);
+
 // A surface an effect draws on: the face of a board button while it is held.
 class DrawSurface {
 public:

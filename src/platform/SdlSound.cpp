@@ -15,15 +15,15 @@ namespace {
 constexpr int kRate = 22050;
 
 // Decodes a WAV file and converts it to the given format; false if unreadable.
-bool decode(const std::string& path, SDL_AudioSpec& fileSpec, std::vector<std::int16_t>& out,
+bool decode(const std::string& path, SDL_AudioSpec& fileFormat, std::vector<std::int16_t>& out,
             int targetRate, int targetChannels) {
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &fileSpec, &buf, &len)) return false;
-    int rate = targetRate ? targetRate : fileSpec.freq;
-    int channels = targetChannels ? targetChannels : fileSpec.channels;
+    if (!SDL_LoadWAV(path.c_str(), &fileFormat, &buf, &len)) return false;
+    int rate = targetRate ? targetRate : fileFormat.freq;
+    int channels = targetChannels ? targetChannels : fileFormat.channels;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, fileSpec.format, fileSpec.channels, fileSpec.freq, AUDIO_S16SYS,
+    if (SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_S16SYS,
                           static_cast<Uint8>(channels), rate) < 0) {
         SDL_FreeWAV(buf);
         return false;
@@ -63,12 +63,12 @@ bool initAudio() {
 
 std::optional<WavSound> loadWav(const std::string& path) {
     if (!initAudio()) return std::nullopt;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     WavSound sound;
-    if (!decode(path, spec, sound.samples, 0, 0)) return std::nullopt;
-    sound.sampleRate = spec.freq;
-    sound.channels = spec.channels;
-    sound.bitsPerSample = SDL_AUDIO_BITSIZE(spec.format);
+    if (!decode(path, format, sound.samples, 0, 0)) return std::nullopt;
+    sound.sampleRate = format.freq;
+    sound.channels = format.channels;
+    sound.bitsPerSample = SDL_AUDIO_BITSIZE(format.format);
     return sound;
 }
 
@@ -100,9 +100,9 @@ AudioOutput::~AudioOutput() {
 
 void AudioOutput::start(const std::string& path) {
     if (!device_) return;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     std::vector<std::int16_t> samples;
-    if (!decode(path, spec, samples, kRate, 1) || samples.empty()) samples = defaultSound();
+    if (!decode(path, format, samples, kRate, 1) || samples.empty()) samples = defaultSound();
     SDL_LockAudioDevice(device_);
     SDL_ClearQueuedAudio(device_);
     SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * 2));

@@ -30,26 +30,14 @@ void drawBevel(QPainter& p, QRect r, int width, bool raised) {
     }
 }
 
-QString displayText(QString text) {
-    // Captions carry a bare carriage return as their line break.
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QChar('\r'), QChar('\n'));
-    return text;
-}
-
-// Clips a w x h copy to both images; false when nothing is left to copy.
-bool clip(int srcW, int srcH, int dstW, int dstH, int& sx, int& sy, int& w, int& h, int& dx, int& dy) {
-    if (w <= 0 || h <= 0) return false;
-    if (sx < 0) { w += sx; dx -= sx; sx = 0; }
-    if (sy < 0) { h += sy; dy -= sy; sy = 0; }
-    if (dx < 0) { w += dx; sx -= dx; dx = 0; }
-    if (dy < 0) { h += dy; sy -= dy; dy = 0; }
-    w = std::min({w, srcW - sx, dstW - dx});
-    h = std::min({h, srcH - sy, dstH - dy});
-    return w > 0 && h > 0;
-}
-
 }  // namespace
+
+QString ForDisplay(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QChar(u'\r'), QChar(u'\n'));
+    return shown;
+}
 
 Bitmap toBitmap(const QImage& image) {
     QImage img = image.convertToFormat(QImage::Format_ARGB32);
@@ -81,7 +69,7 @@ public:
 
     void copyFrom(const Bitmap& src, int sx, int sy, int w, int h, int dx, int dy) override {
         QImage& face = button_->held_;
-        if (!clip(src.width(), src.height(), face.width(), face.height(), sx, sy, w, h, dx, dy)) return;
+        if (!clipCopy(src.width(), src.height(), face.width(), face.height(), sx, sy, w, h, dx, dy)) return;
         for (int y = 0; y < h; ++y) {
             auto* line = reinterpret_cast<QRgb*>(face.scanLine(dy + y)) + dx;
             for (int x = 0; x < w; ++x) line[x] = src.pixel(sx + x, sy + y);
@@ -141,7 +129,7 @@ void SSCommand::paintFace(QPainter& p) const {
     if (!caption_.isEmpty()) {
         p.setFont(font());
         p.setPen(isEnabled() ? windowTextColour() : kShadow);
-        p.drawText(r.translated(shift, shift), Qt::AlignCenter, displayText(caption_));
+        p.drawText(r.translated(shift, shift), Qt::AlignCenter, ForDisplay(caption_));
     }
 }
 
@@ -200,7 +188,7 @@ void SSPanel::paintEvent(QPaintEvent*) {
     if (inner_ != Bevel::None) drawBevel(p, r.adjusted(3, 3, -3, -3), 1, inner_ == Bevel::Raised);
     p.setFont(font());
     p.setPen(isEnabled() ? fore_ : kShadow);
-    p.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, displayText(caption_));
+    p.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, ForDisplay(caption_));
 }
 
 }  // namespace pairlet

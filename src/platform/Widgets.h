@@ -74,6 +74,10 @@ private:
     Bevel inner_ = Bevel::None;
 };
 
+// Captions keep the carriage return (char 13) that separates their lines;
+// Qt breaks lines on "\n" only.
+QString ForDisplay(const QString& text);
+
 // Converts between the effects' plain images and Qt's.
 Bitmap toBitmap(const QImage& image);
 QImage toImage(const Bitmap& bitmap);

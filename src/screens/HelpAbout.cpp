@@ -9,7 +9,6 @@
 
 #include "platform/Ui.h"
 #include "platform/Widgets.h"
-#include "screens/Text.h"
 
 namespace pairlet {
 

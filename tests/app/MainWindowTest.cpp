@@ -16,6 +16,7 @@
 #include <map>
 
 #include "../game/Fakes.h"
+#include "FakeMessages.h"
 #include "app/MainWindow.h"
 #include "champions/ChampionDialogs.h"
 #include "platform/Numbers.h"
@@ -35,12 +36,6 @@ public:
     std::function<void()> onPause;
 };
 
-class FakeMessages : public Messages {
-public:
-    std::vector<std::pair<QString, QString>> shown;
-    void stop(QWidget*, const QString& text, const QString& title) override { shown.emplace_back(text, title); }
-    void info(QWidget*, const QString& text, const QString& title) override { shown.emplace_back(text, title); }
-};
 
 QByteArray defaultIni(const char* size = "beginner") {
     QByteArray ini = "lib256\r\n" + QByteArray(size) + "\r\n";
@@ -98,9 +93,10 @@ TEST(StartUp, MissingSettingsFileShowsTheMessageAndWritesNothing) {
     App app(folder);
     EXPECT_FALSE(app.window->startUp());
     ASSERT_EQ(app.messages.shown.size(), 1u);
-    EXPECT_EQ(app.messages.shown[0].first,
+    EXPECT_EQ(app.messages.shown[0].text,
               "Make sure the PAIRLET.INI file is in the same directory as the PAIRLET.EXE file.");
-    EXPECT_EQ(app.messages.shown[0].second, "PAIRLET INFORMATION");
+    EXPECT_EQ(app.messages.shown[0].title, "PAIRLET INFORMATION");
+    EXPECT_TRUE(app.messages.shown[0].stopIcon);
     EXPECT_EQ(app.intros, 0);
     app.window->close();
     EXPECT_FALSE(QFile::exists(folder.path("pairlet.ini")));
@@ -113,7 +109,7 @@ TEST(StartUp, MissingPictureIsNamedAndEndsTheProgram) {
     App app(folder);
     EXPECT_FALSE(app.window->startUp());
     ASSERT_EQ(app.messages.shown.size(), 1u);
-    EXPECT_TRUE(app.messages.shown[0].first.contains("07lib256.bmp"));
+    EXPECT_TRUE(app.messages.shown[0].text.contains("07lib256.bmp"));
     EXPECT_EQ(app.intros, 0);
 }
 
@@ -226,7 +222,7 @@ TEST(Exits, AFailedWriteIsReportedWithTheFileName) {
     QDir(folder.dir.path()).mkdir("pairlet.ini");
     app.window->exitAction()->trigger();
     ASSERT_EQ(app.messages.shown.size(), 1u);
-    EXPECT_TRUE(app.messages.shown[0].first.contains(folder.path("pairlet.ini")));
+    EXPECT_TRUE(app.messages.shown[0].text.contains(folder.path("pairlet.ini")));
 }
 
 // Answers the champion's name dialog and closes the table that follows,

@@ -10,6 +10,7 @@
 
 #include "platform/Random.h"
 #include "platform/Sound.h"
+#include "FakeMessages.h"
 #include "platform/Ui.h"
 
 // One log shared by the fakes, so tests see the order of everything done.
@@ -55,23 +56,3 @@ private:
     std::deque<float> values_;
 };
 
-// Records the message boxes, with what else was up when each came.
-class FakeMessages : public pairlet::Messages {
-public:
-    struct Shown {
-        bool stopIcon;
-        QString text;
-        QString title;
-    };
-    std::vector<Shown> shown;
-    std::function<void()> onShow;  // runs while the box would be up
-
-    void stop(QWidget*, const QString& text, const QString& title) override {
-        shown.push_back({true, text, title});
-        if (onShow) onShow();
-    }
-    void info(QWidget*, const QString& text, const QString& title) override {
-        shown.push_back({false, text, title});
-        if (onShow) onShow();
-    }
-};

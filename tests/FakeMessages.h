@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "platform/Ui.h"
@@ -14,11 +15,14 @@ public:
         QString title;
     };
     std::vector<Shown> shown;
+    std::function<void()> onShow;  // runs while the box would be up
 
     void stop(QWidget*, const QString& text, const QString& title) override {
         shown.push_back({true, text, title});
+        if (onShow) onShow();
     }
     void info(QWidget*, const QString& text, const QString& title) override {
         shown.push_back({false, text, title});
+        if (onShow) onShow();
     }
 };
