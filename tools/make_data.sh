@@ -30,6 +30,10 @@ echo "sounds"
 $PY tools/make_data/sounds.py data
 echo "icons"
 $PY tools/make_data/icons.py data
+# The desktop icon in the usual hicolor sizes, transparent around the button.
+for s in 16 22 24 32 48 64 128 256; do
+  rsvg-convert -w $s -h $s data/icons/pairlet.svg -o data/icons/pairlet-$s.png
+done
 echo "pictures"
 $PY tools/make_data/pictures.py data
 

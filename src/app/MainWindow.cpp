@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/ProgramIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +39,7 @@ MainWindow::MainWindow(Services services) : services_(std::move(services)) {
     setWindowTitle(QStringLiteral("PAIRLET"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/pairlet/pairlet.png")));
+    setWindowIcon(programIcon());
     styleWindow(this, kGrey);
 
     surfaces_.blkNotes = builtInSurface(":/pairlet/blknotes.png", qRgb(192, 192, 192));
@@ -179,6 +180,8 @@ bool MainWindow::startUp() {
     setCommandEnabled(Command::Guess, false);
 
     auto loaded = LoadSettings(settingsPath());
+    // A per-user file that cannot be read: play from the shipped default.
+    if (!loaded && !services_.defaultSettings.empty()) loaded = LoadSettings(services_.defaultSettings);
     if (!loaded) {
         setBusy(false);
         services_.messages.stop(nullptr,

@@ -36,6 +36,10 @@ struct Services {
     std::function<void(QWidget* parent)> showIntro;
     // Ends the program; by default leaves the application's event loop.
     std::function<void()> endProgram = {};
+    // Where pairlet.ini is read and written; empty means appDir + "pairlet.ini".
+    std::string settingsFile = {};
+    // Read instead when settingsFile cannot be; empty for none.
+    std::string defaultSettings = {};
 };
 
 // The game table: menus, top buttons, the board over its picture and the
@@ -54,7 +58,9 @@ public:
     void goodbye();
     void exitProgram();
 
-    std::string settingsPath() const { return services_.appDir + "pairlet.ini"; }
+    std::string settingsPath() const {
+        return services_.settingsFile.empty() ? services_.appDir + "pairlet.ini" : services_.settingsFile;
+    }
     ProgramState& state() { return state_; }
     Settings& settings() { return settings_; }
     Game& game() { return *game_; }

@@ -1,13 +1,31 @@
 #include <QApplication>
 
+#include <cstdio>
+
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/ProgramIcon.h"
 #include "platform/Files.h"
+#include "platform/Locations.h"
 #include "platform/SdlSound.h"
 #include "screens/Screens.h"
 
 int main(int argc, char** argv) {
+    // Answered before any window system is needed.
+    const pairlet::CommandLine line =
+        pairlet::ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), PAIRLET_VERSION);
+    if (!line.play) {
+        std::fputs(line.out.c_str(), stdout);
+        std::fputs(line.err.c_str(), stderr);
+        return line.exitCode;
+    }
+
     QApplication app(argc, argv);
-    app.setWindowIcon(QIcon(QStringLiteral(":/pairlet/pairlet.png")));
+    // The per-user folder is named after these: ~/.local/share/pairlet/.
+    QApplication::setApplicationName(QStringLiteral("pairlet"));
+    QApplication::setApplicationVersion(QStringLiteral(PAIRLET_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PAIRLET_APP_ID));
+    app.setWindowIcon(pairlet::programIcon());
     app.setFont(pairlet::uiFont());
 
     pairlet::SdlSoundPlayer sound;
@@ -15,12 +33,17 @@ int main(int argc, char** argv) {
     pairlet::ClockRandom random;
     pairlet::SleepPauser pauser;
     pairlet::QtMessages messages;
-    const std::string appDir = pairlet::executableDir();
+    const pairlet::Locations where =
+        pairlet::FindLocations(pairlet::executableDir(), pairlet::userDataDir(), pairlet::SystemFileProbe());
+    pairlet::CopyDefaultSettings(where);
+    const std::string appDir = where.dataDir;
 
     pairlet::MainWindow window(pairlet::Services{
-        appDir, sound, random, pauser, messages, [&](QWidget* parent) {
+        appDir, sound, random, pauser, messages,
+        [&](QWidget* parent) {
             pairlet::ShowIntro(parent, appDir, introPlayer, random, messages, pairlet::screenColourDepth());
-        }});
+        },
+        {}, where.settingsFile, where.defaultSettings});
     if (!window.startUp()) return 0;
     window.show();
     return app.exec();

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws the 32 x 32 images: the note icons (black and red on grey), the
 smiling face and the program icon. Writes .ico files the program loads at
-run time and .png copies that get compiled in.
+run time and .png copies that get compiled in; also the scalable program
+icon for desktops (icons/pairlet.svg), which make_data.sh renders to PNGs.
 
 Usage: icons.py OUTDIR
 """
@@ -97,6 +98,28 @@ def write_ico(img, path):
         f.write(struct.pack("<HHH", 0, 1, 1) + entry + image)
 
 
+# The program icon for desktops: a raised grey board button with two red
+# beamed notes, transparent around it. Drawn as vector shapes, so it scales.
+PROGRAM_SVG = """<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="256" height="256" viewBox="0 0 256 256">
+  <title>Pairlet</title>
+  <rect x="8" y="8" width="240" height="240" rx="24" fill="#202020"/>
+  <rect x="14" y="14" width="228" height="228" rx="18" fill="#808080"/>
+  <rect x="14" y="14" width="218" height="218" rx="18" fill="#ffffff"/>
+  <rect x="26" y="26" width="204" height="204" rx="10" fill="#c0c0c0"/>
+  <defs>
+    <g id="notes">
+      <path d="M104 72 L208 52 L208 158 L194 158 L194 82 L118 99 L118 176 L104 176 Z"/>
+      <ellipse cx="86" cy="180" rx="27" ry="19" transform="rotate(-25 86 180)"/>
+      <ellipse cx="176" cy="160" rx="27" ry="19" transform="rotate(-25 176 160)"/>
+    </g>
+  </defs>
+  <use xlink:href="#notes" fill="#700000" stroke="#700000" stroke-width="8" stroke-linejoin="round"/>
+  <use xlink:href="#notes" fill="#e00000"/>
+</svg>
+"""
+
+
 def main():
     out = sys.argv[1]
     black = notes_image(BLACK)
@@ -107,6 +130,9 @@ def main():
     red.save(os.path.join(out, "rednotes.png"))
     black.save(os.path.join(out, "pairlet.png"))
     smile_image().save(os.path.join(out, "smile.png"))
+    os.makedirs(os.path.join(out, "icons"), exist_ok=True)
+    with open(os.path.join(out, "icons", "pairlet.svg"), "w") as f:
+        f.write(PROGRAM_SVG)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+
+namespace pairlet {
+
+// The two facts about the disk that decide where Pairlet's files are, behind
+// an interface so the rule can be tried without real read-only folders
+// (root may write anywhere).
+class FileProbe {
+public:
+    virtual ~FileProbe() = default;
+    virtual bool fileReadable(const std::string& path) const = 0;
+    virtual bool folderWritable(const std::string& path) const = 0;
+};
+
+// Plain stat/access calls; nothing is opened or decoded.
+class SystemFileProbe : public FileProbe {
+public:
+    bool fileReadable(const std::string& path) const override;
+    bool folderWritable(const std::string& path) const override;
+};
+
+struct Locations {
+    std::string dataDir;          // sounds, icons, pictures; trailing '/'
+    std::string settingsFile;     // pairlet.ini read at start and written at exit
+    std::string defaultSettings;  // the shipped pairlet.ini a per-user file starts from; empty when portable
+    bool perUser = false;
+    bool operator==(const Locations&) const = default;
+};
+
+// exeDir and userDir end in '/'. Data beside the executable is a portable
+// folder: its pairlet.ini is used when the folder is writable (the atomic
+// save needs the folder), else the per-user file. Data in ../share/pairlet/
+// is an installed copy, which always uses the per-user file so it never
+// writes into its own tree. With no data anywhere the portable rule stands,
+// so the missing files are reported there.
+Locations FindLocations(const std::string& exeDir, const std::string& userDir, const FileProbe& probe);
+
+// First start of a per-user copy: the shipped default is copied to the
+// per-user file when that is not there yet. An existing file is never
+// replaced. Failures are left to the reading that follows.
+void CopyDefaultSettings(const Locations& where);
+
+// The per-user folder (QStandardPaths::AppDataLocation) with a trailing '/'.
+std::string userDataDir();
+
+}  // namespace pairlet
