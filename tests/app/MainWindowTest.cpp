@@ -19,6 +19,7 @@
 #include "FakeMessages.h"
 #include "app/MainWindow.h"
 #include "champions/ChampionDialogs.h"
+#include "platform/Locations.h"
 #include "platform/Numbers.h"
 #include "platform/Widgets.h"
 #include "screens/Guess.h"
@@ -79,12 +80,12 @@ struct App {
     int ends = 0;
     std::unique_ptr<MainWindow> window;
 
-    explicit App(const Folder& folder) {
+    explicit App(const Folder& folder, std::string settingsFile = {}, std::string defaultSettings = {}) {
         // Closing one test's window must not end the modal loops of the next.
         QApplication::setQuitOnLastWindowClosed(false);
         window = std::make_unique<MainWindow>(
             Services{folder.appDir(), sound, random, pauser, messages, [this](QWidget*) { ++intros; },
-                     [this] { ++ends; }});
+                     [this] { ++ends; }, std::move(settingsFile), std::move(defaultSettings)});
     }
 };
 
@@ -367,6 +368,74 @@ TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {
     EXPECT_EQ(w.panel(Panel::Matches)->foreColour(), windowTextColour());
     EXPECT_EQ(w.panel(Panel::Clicks)->caption(), "0 ");
     EXPECT_FALSE(w.command(Command::Guess)->isEnabled());
+}
+
+// Where pairlet.ini is read and written, from start to exit: the program's
+// folder when it is writable, else the per-user file, which starts as a copy
+// of the shipped default.
+TEST(StartUp, SettingsFileLocation) {
+    struct WritableOnly : FileProbe {
+        bool writable = false;
+        bool fileReadable(const std::string& p) const override { return SystemFileProbe().fileReadable(p); }
+        bool folderWritable(const std::string&) const override { return writable; }
+    };
+    enum class Read { Beside, PerUser, Nothing };
+    struct Case {
+        const char* name;
+        bool folderWritable, shipped;
+        const char* perUser;  // content of an existing per-user file, or null
+        Read read;
+        const char* boardSize;
+    };
+    const QByteArray mine = defaultIni("intermediate");
+    const Case cases[] = {
+        {"writable folder", true, true, nullptr, Read::Beside, "beginner"},
+        {"read-only folder", false, true, nullptr, Read::PerUser, "beginner"},
+        {"per-user file already there", false, true, mine.constData(), Read::PerUser, "intermediate"},
+        {"per-user file unreadable: the shipped one", false, true, "lib16\r\n", Read::PerUser, "beginner"},
+        {"neither readable", false, false, nullptr, Read::Nothing, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Blanks the save trims away tell a saved file from the shipped one.
+        const QByteArray shipped = "  " + defaultIni("beginner");
+        Folder folder(c.shipped ? &shipped : nullptr);
+        QTemporaryDir home;
+        const std::string userDir = home.path().toStdString() + "/pairlet/";
+        const QString userFile = home.path() + "/pairlet/pairlet.ini";
+        if (c.perUser) {
+            QDir().mkpath(home.path() + "/pairlet");
+            QFile f(userFile);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.perUser);
+        }
+        WritableOnly probe;
+        probe.writable = c.folderWritable;
+        const Locations where = FindLocations(folder.appDir(), userDir, probe);
+        CopyDefaultSettings(where);
+        App app(folder, where.settingsFile, where.defaultSettings);
+        const bool started = app.window->startUp();
+        EXPECT_EQ(started, c.read != Read::Nothing);
+        if (!started) {
+            ASSERT_EQ(app.messages.shown.size(), 1u);
+            EXPECT_TRUE(app.messages.shown[0].text.startsWith("Make sure the PAIRLET.INI file"));
+            EXPECT_FALSE(QFile::exists(userFile));
+            EXPECT_FALSE(QFile::exists(folder.path("pairlet.ini")));
+            continue;
+        }
+        EXPECT_EQ(app.window->state().boardSize, c.boardSize);
+        app.window->exitProgram();
+        EXPECT_TRUE(app.messages.shown.empty());
+        if (c.read == Read::Beside) {
+            EXPECT_FALSE(QFile::exists(userFile));
+            EXPECT_EQ(folder.read("pairlet.ini"), defaultIni(c.boardSize));
+        } else {
+            EXPECT_EQ(folder.read("pairlet.ini"), shipped);  // the program's folder is left alone
+            QFile saved(userFile);
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+            EXPECT_EQ(saved.readAll(), defaultIni(c.boardSize));
+        }
+    }
 }
 
 }  // namespace

@@ -103,10 +103,10 @@ def write_ico(img, path):
 PROGRAM_SVG = """<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="256" height="256" viewBox="0 0 256 256">
   <title>Pairlet</title>
-  <rect x="8" y="8" width="240" height="240" rx="24" fill="#202020"/>
-  <rect x="14" y="14" width="228" height="228" rx="18" fill="#808080"/>
-  <rect x="14" y="14" width="218" height="218" rx="18" fill="#ffffff"/>
-  <rect x="26" y="26" width="204" height="204" rx="10" fill="#c0c0c0"/>
+  <rect x="10" y="10" width="236" height="236" rx="24" fill="#202020"/>
+  <rect x="16" y="16" width="224" height="224" rx="18" fill="#808080"/>
+  <rect x="16" y="16" width="214" height="214" rx="18" fill="#ffffff"/>
+  <rect x="28" y="28" width="200" height="200" rx="10" fill="#c0c0c0"/>
   <defs>
     <g id="notes">
       <path d="M104 72 L208 52 L208 158 L194 158 L194 82 L118 99 L118 176 L104 176 Z"/>
