@@ -355,10 +355,18 @@ TEST(Panels, EveryCaptionStaysInsideTheBevel) {
             for (int y = ring.top(); y <= ring.bottom(); ++y)
                 crossed += !bevel(ring.left(), y) + !bevel(ring.right(), y);
             EXPECT_EQ(crossed, 0) << what.toStdString();
-            int ink = 0;
-            for (int y = ring.top() + 1; y < ring.bottom(); ++y)
-                for (int x = ring.left() + 1; x < ring.right(); ++x) ink += img.pixel(x, y) != qRgb(192, 192, 192);
+            // Some ink, all of it on one line: no caption is broken in two.
+            int ink = 0, bands = 0;
+            bool inBand = false;
+            for (int y = ring.top() + 1; y < ring.bottom(); ++y) {
+                int row = 0;
+                for (int x = ring.left() + 1; x < ring.right(); ++x) row += img.pixel(x, y) != qRgb(192, 192, 192);
+                ink += row;
+                if (row && !inBand) ++bands;
+                inBand = row > 0;
+            }
             EXPECT_GT(ink, 20) << what.toStdString();
+            EXPECT_EQ(bands, 1) << what.toStdString();
         }
     }
     EXPECT_EQ(w.panel(Panel::Player1)->caption(), "Player No.1");
