@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 
 namespace pairlet {
 namespace {
@@ -62,13 +61,12 @@ protected:
 }  // namespace
 
 ChampDialog::ChampDialog(QWidget* parent, ChampionContext& ctx)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint), ctx_(ctx) {
+    : TitlelessDialog(parent, QSize(281, 113)), ctx_(ctx) {
     setObjectName(QStringLiteral("Champ"));
-    styleWindow(this, kGrey);
-    setFixedSize(281, 113);
+    QWidget* client = this->client();
 
-    smile(this, 8, 8);
-    auto* label = new QLabel(QStringLiteral("You are a Champion!! Enter Your Name"), this);
+    smile(client, 8, 8);
+    auto* label = new QLabel(QStringLiteral("You are a Champion!! Enter Your Name"), client);
     label->setGeometry(56, 8, 169, 33);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -76,9 +74,9 @@ ChampDialog::ChampDialog(QWidget* parent, ChampionContext& ctx)
     QPalette black = label->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(black);
-    smile(this, 240, 8);
+    smile(client, 240, 8);
 
-    txtChamp_ = new QLineEdit(this);
+    txtChamp_ = new QLineEdit(client);
     txtChamp_->setObjectName(QStringLiteral("txtChamp"));
     txtChamp_->setGeometry(32, 48, 217, 25);
     txtChamp_->setFont(uiFont(9.75));
@@ -86,12 +84,11 @@ ChampDialog::ChampDialog(QWidget* parent, ChampionContext& ctx)
     yellow.setColor(QPalette::Base, kTextBoxYellow);
     txtChamp_->setPalette(yellow);
 
-    cmdOk_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk_ = new DialogButton(QStringLiteral("OK"), client);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setGeometry(32, 80, 217, 25);
     cmdOk_->setDefault(true);
-    cmdOk_->setAutoDefault(true);
-    connect(cmdOk_, &QPushButton::clicked, this, &ChampDialog::okClicked);
+    connect(cmdOk_, &SSCommand::clicked, this, &ChampDialog::okClicked);
 
     placeModal(this);
 }
@@ -150,12 +147,11 @@ TopTenDialog::TopTenDialog(QWidget* parent, ChampionContext& ctx)
     }
     (new TableFrame(this))->raise();
 
-    cmdOk_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk_ = new DialogButton(QStringLiteral("OK"), this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setGeometry(8, 236, 241, 29);
     cmdOk_->setDefault(true);
-    cmdOk_->setAutoDefault(true);
-    connect(cmdOk_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdOk_, &SSCommand::clicked, this, &QDialog::accept);
 
     placeModal(this);
 }

@@ -4,22 +4,22 @@
 #include <QDialog>
 
 #include "champions/Champions.h"
+#include "platform/Dialogs.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace pairlet {
 
 // Asks a new champion for a name. It has no title bar and no way out but a
 // name that is accepted: Escape and closing from outside do nothing.
-class ChampDialog : public QDialog {
+class ChampDialog : public TitlelessDialog {
     Q_OBJECT
 public:
     ChampDialog(QWidget* parent, ChampionContext& ctx);
 
     QLineEdit* nameBox() const { return txtChamp_; }
-    QPushButton* okButton() const { return cmdOk_; }
+    DialogButton* okButton() const { return cmdOk_; }
 
     void reject() override {}
 
@@ -32,7 +32,7 @@ private:
 
     ChampionContext& ctx_;
     QLineEdit* txtChamp_;
-    QPushButton* cmdOk_;
+    DialogButton* cmdOk_;
     bool accepted_ = false;
 };
 
@@ -44,7 +44,7 @@ public:
 
     QLabel* nameLabel(int row) const { return lblNames_[row]; }
     QLabel* scoreLabel(int row) const { return lblScores_[row]; }
-    QPushButton* okButton() const { return cmdOk_; }
+    DialogButton* okButton() const { return cmdOk_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,7 +57,7 @@ private:
     ChampionContext& ctx_;
     std::array<QLabel*, 10> lblNames_{};
     std::array<QLabel*, 10> lblScores_{};
-    QPushButton* cmdOk_;
+    DialogButton* cmdOk_;
     bool activated_ = false;
 };
 

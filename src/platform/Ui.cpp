@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
@@ -82,17 +83,93 @@ void endBusy() {
 
 bool isBusy() { return busy; }
 
-void placeModal(QWidget* window) {
+QPoint ModalPosition(const QRect& screen, QSize outer) {
+    return {screen.x() + (screen.width() - outer.width()) / 2,
+            screen.y() + (screen.height() - outer.height()) / 3};
+}
+
+namespace {
+
+// The frame the window manager put around the last framed window: the best
+// guess for a window that is not framed yet.
+QMargins lastFrame;
+
+bool hasFrame(const QWidget* window) { return !(window->windowFlags() & Qt::FramelessWindowHint); }
+
+QRect screenArea(const QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect area = screen->geometry();
-    QSize outer = window->frameGeometry().size();
-    if (!window->isVisible()) {
-        // Before the first show the frame is not known yet; the client size is.
-        outer = window->size();
+    return screen ? screen->geometry() : QRect();
+}
+
+QMargins frameOf(const QWidget* window) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The window manager frames a window only after it is shown. Until then the
+// window is placed with the last frame seen; once its own frame is known it
+// is placed again by that, unless it has been moved meanwhile.
+class FramePlacer final : public QObject {
+public:
+    static inline const QString kName = QStringLiteral("framePlacer");
+
+    explicit FramePlacer(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(kName);
+        window->installEventFilter(this);
+        timer_.setInterval(15);
+        connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
     }
-    window->move(area.x() + (area.width() - outer.width()) / 2,
-                 area.y() + (area.height() - outer.height()) / 3);
+    void placed() { at_ = window_->pos(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            tries_ = 0;
+            timer_.start();
+        }
+        return false;
+    }
+
+private:
+    void poll() {
+        const QMargins frame = frameOf(window_);
+        if (frame.isNull()) {
+            if (++tries_ >= 40) timer_.stop();  // no window manager frames it
+            return;
+        }
+        timer_.stop();
+        lastFrame = frame;
+        if (window_->pos() != at_) return;
+        const QSize outer = window_->frameGeometry().size();
+        window_->move(ModalPosition(screenArea(window_), outer));
+        at_ = window_->pos();
+    }
+
+    QWidget* window_;
+    QTimer timer_;
+    QPoint at_;
+    int tries_ = 0;
+};
+
+}  // namespace
+
+void placeModal(QWidget* window) {
+    const QRect area = screenArea(window);
+    if (area.isEmpty()) return;
+    QSize outer = window->frameGeometry().size();
+    if (!window->isVisible() && hasFrame(window)) {
+        outer = window->size().grownBy(lastFrame);
+        auto* placer = dynamic_cast<FramePlacer*>(
+            window->findChild<QObject*>(FramePlacer::kName, Qt::FindDirectChildrenOnly));
+        if (!placer) placer = new FramePlacer(window);
+        window->move(ModalPosition(area, outer));
+        placer->placed();
+        return;
+    }
+    if (!window->isVisible()) outer = window->size();
+    window->move(ModalPosition(area, outer));
 }
 
 int screenColourDepth() {

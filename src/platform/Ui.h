@@ -2,6 +2,9 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -38,8 +41,11 @@ public:
 };
 
 // left = (screen width - width) / 2, top = (screen height - height) / 3,
-// with the outer window size.
+// with the outer window size: the window manager's frame included, also
+// when it frames the window only after it is shown.
 void placeModal(QWidget* window);
+// Where a window of the given outer size goes on the screen.
+QPoint ModalPosition(const QRect& screen, QSize outer);
 
 // Bits per pixel of the screen.
 int screenColourDepth();

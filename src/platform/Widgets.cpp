@@ -1,5 +1,6 @@
 #include "platform/Widgets.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -186,9 +187,33 @@ void SSPanel::paintEvent(QPaintEvent*) {
     p.fillRect(r, palette().color(QPalette::Window));
     if (outer_ != Bevel::None) drawBevel(p, r, 1, outer_ == Bevel::Raised);
     if (inner_ != Bevel::None) drawBevel(p, r.adjusted(3, 3, -3, -3), 1, inner_ == Bevel::Raised);
-    p.setFont(font());
+    const QRect room = captionRoom();
+    p.setFont(FitCaptionFont(font(), ForDisplay(caption_), room.width()));
     p.setPen(isEnabled() ? fore_ : kShadow);
-    p.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, ForDisplay(caption_));
+    p.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, ForDisplay(caption_));
+}
+
+QRect SSPanel::captionRoom() const {
+    if (inner_ != Bevel::None) return rect().adjusted(4, 4, -4, -4);
+    if (outer_ != Bevel::None) return rect().adjusted(2, 2, -2, -2);
+    return rect();
+}
+
+// ---- caption fitting ----
+
+QFont FitCaptionFont(const QFont& font, const QString& text, int width) {
+    QFont fitted = font;
+    const QStringList lines = text.split(QChar(u'\n'));
+    auto widest = [&lines](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int w = 0;
+        for (const QString& line : lines) w = std::max(w, metrics.horizontalAdvance(line));
+        return w;
+    };
+    // Pixel sizes only: the program's fonts are sized in pixels.
+    int px = fitted.pixelSize();
+    while (px > 6 && widest(fitted) > width) fitted.setPixelSize(--px);
+    return fitted;
 }
 
 }  // namespace pairlet

@@ -63,6 +63,8 @@ public:
     void setForeColour(const QColor& colour);
     QColor foreColour() const { return fore_; }
     void setBevels(Bevel outer, Bevel inner);
+    // Where the caption goes: inside the innermost bevel.
+    QRect captionRoom() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -73,6 +75,10 @@ private:
     Bevel outer_ = Bevel::Raised;
     Bevel inner_ = Bevel::None;
 };
+
+// The font at the largest pixel size, no larger than its own, at which
+// every line of text is at most width pixels wide.
+QFont FitCaptionFont(const QFont& font, const QString& text, int width);
 
 // Captions keep the carriage return (char 13) that separates their lines;
 // Qt breaks lines on "\n" only.

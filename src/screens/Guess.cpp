@@ -3,10 +3,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
-#include <QPushButton>
 
+#include "platform/Dialogs.h"
 #include "platform/Ui.h"
 
 namespace pairlet {
@@ -46,24 +45,12 @@ const Answers kAnswers[] = {
     {"12lib256", {"GRASSHOPPER"}},
 };
 
-// The client area 257 x 111 inside a one-pixel border of its own: the
-// window system gives a frameless window none.
-constexpr int kClientWidth = 257;
-constexpr int kClientHeight = 111;
-constexpr int kBorder = 1;
-
-class GuessDialog final : public QDialog {
+class GuessDialog final : public TitlelessDialog {
 public:
     GuessDialog(QWidget* parent, std::function<void(const QString&)> judge)
-        : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), judge_(std::move(judge)) {
+        : TitlelessDialog(parent, QSize(257, 111)), judge_(std::move(judge)) {
         setObjectName(QStringLiteral("Guess"));
-        setModal(true);
-        setFixedSize(kClientWidth + 2 * kBorder, kClientHeight + 2 * kBorder);
-        styleWindow(this, kGrey);
-
-        auto* client = new QWidget(this);
-        client->setObjectName(QStringLiteral("client"));
-        client->setGeometry(kBorder, kBorder, kClientWidth, kClientHeight);
+        QWidget* client = this->client();
 
         auto* lblGuess = new QLabel(QStringLiteral("Type in what the picture is:"), client);
         lblGuess->setObjectName(QStringLiteral("lblGuess"));
@@ -82,18 +69,19 @@ public:
         box.setColor(QPalette::Text, QColor(0, 0, 0));
         txtGuess_->setPalette(box);
 
-        auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), client);
+        auto* cmdCancel = new DialogButton(QStringLiteral("Cancel"), client);
         cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
         cmdCancel->setGeometry(8, 72, 113, 33);
         cmdCancel->setFont(uiFont(9.75));
-        connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+        cmdCancel->setCancel(true);
+        connect(cmdCancel, &SSCommand::clicked, this, &QDialog::reject);
 
-        auto* cmdOk = new QPushButton(QStringLiteral("OK"), client);
+        auto* cmdOk = new DialogButton(QStringLiteral("OK"), client);
         cmdOk->setObjectName(QStringLiteral("cmdOk"));
         cmdOk->setGeometry(136, 72, 113, 33);
         cmdOk->setFont(uiFont(9.75));
         cmdOk->setDefault(true);
-        connect(cmdOk, &QPushButton::clicked, this, [this] { onOk(); });
+        connect(cmdOk, &SSCommand::clicked, this, [this] { onOk(); });
 
         setTabOrder(txtGuess_, cmdCancel);
         setTabOrder(cmdCancel, cmdOk);
@@ -103,12 +91,6 @@ protected:
     void showEvent(QShowEvent* event) override {
         QDialog::showEvent(event);
         txtGuess_->setFocus(Qt::ActiveWindowFocusReason);
-    }
-
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(QColor(0, 0, 0));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 
 private:

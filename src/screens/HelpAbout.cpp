@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
-#include <QPushButton>
 
+#include "platform/Dialogs.h"
 #include "platform/Ui.h"
 #include "platform/Widgets.h"
 
@@ -77,13 +77,13 @@ protected:
         return icon;
     }
 
-    QPushButton* addDefaultButton(const QString& name, const QString& caption, QRect place) {
-        auto* button = new QPushButton(caption, this);
+    DialogButton* addDefaultButton(const QString& name, const QString& caption, QRect place) {
+        auto* button = new DialogButton(caption, this);
         button->setObjectName(name);
         button->setGeometry(place);
         button->setDefault(true);
         button->setFocus();
-        connect(button, &QPushButton::clicked, this, &QDialog::accept);
+        connect(button, &SSCommand::clicked, this, &QDialog::accept);
         return button;
     }
 };

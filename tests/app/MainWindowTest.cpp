@@ -315,6 +315,65 @@ void answerNextModal(const QString& text, bool* answered) {
     timer->start();
 }
 
+// Every caption a bottom panel can show stays inside the panel's inner bevel:
+// the bevel's ring keeps its own two colours and the caption's ink is there.
+TEST(Panels, EveryCaptionStaysInsideTheBevel) {
+    QByteArray ini = defaultIni("intermediate");
+    Folder folder(&ini);
+    App app(folder);
+    ASSERT_TRUE(app.window->startUp());
+    app.window->show();
+    MainWindow& w = *app.window;
+    struct Case {
+        bool twoPlayers;
+        Panel panel;
+        const char* caption;  // null: the panel's own
+    };
+    const Case cases[] = {
+        {false, Panel::Clicks, "Clicks: 32767"},
+        {false, Panel::Matches, "Matches: 24"},
+        {true, Panel::Player1, nullptr},
+        {true, Panel::Player2, nullptr},
+        {true, Panel::Clicks, "24"},
+        {true, Panel::Matches, "24"},
+    };
+    for (const Case& c : cases) {
+        if (w.game().twoPlayerMode() != c.twoPlayers) w.action(MenuItem::TwoPlayer)->trigger();
+        SSPanel* panel = w.panel(c.panel);
+        if (c.caption) panel->setCaption(QString::fromLatin1(c.caption));
+        for (const QColor& fore : {kRed, windowTextColour()}) {
+            panel->setForeColour(fore);
+            const QImage img = panel->grab().toImage();
+            const QString what = panel->caption() + (fore == kRed ? " red" : " black");
+            const QRect ring = panel->rect().adjusted(3, 3, -3, -3);
+            auto bevel = [&img](int x, int y) {
+                const QRgb c = img.pixel(x, y);
+                return c == qRgb(255, 255, 255) || c == qRgb(128, 128, 128);
+            };
+            int crossed = 0;
+            for (int x = ring.left(); x <= ring.right(); ++x)
+                crossed += !bevel(x, ring.top()) + !bevel(x, ring.bottom());
+            for (int y = ring.top(); y <= ring.bottom(); ++y)
+                crossed += !bevel(ring.left(), y) + !bevel(ring.right(), y);
+            EXPECT_EQ(crossed, 0) << what.toStdString();
+            // Some ink, all of it on one line: no caption is broken in two.
+            int ink = 0, bands = 0;
+            bool inBand = false;
+            for (int y = ring.top() + 1; y < ring.bottom(); ++y) {
+                int row = 0;
+                for (int x = ring.left() + 1; x < ring.right(); ++x) row += img.pixel(x, y) != qRgb(192, 192, 192);
+                ink += row;
+                if (row && !inBand) ++bands;
+                inBand = row > 0;
+            }
+            EXPECT_GT(ink, 20) << what.toStdString();
+            EXPECT_EQ(bands, 1) << what.toStdString();
+        }
+    }
+    EXPECT_EQ(w.panel(Panel::Player1)->caption(), "Player No.1");
+    EXPECT_EQ(w.panel(Panel::Player1)->size(), QSize(65, 41));
+}
+
 TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {
     QByteArray ini = defaultIni("beginner");
     Folder folder(&ini);

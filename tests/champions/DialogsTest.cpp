@@ -4,7 +4,6 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -12,6 +11,7 @@
 
 #include <functional>
 
+#include "BorderCheck.h"
 #include "FakeMessages.h"
 
 using namespace pairlet;
@@ -76,9 +76,13 @@ TEST(ChampionWindows, RefusedNamesThenChampionHighlighted) {
         auto* champ = static_cast<ChampDialog*>(d);
         EXPECT_FALSE(isBusy());
         EXPECT_FALSE(champ->windowFlags() & Qt::WindowTitleHint);
-        EXPECT_EQ(champ->size(), QSize(281, 113));
+        ExpectOnePixelBorder(champ, QSize(281, 113));
+        EXPECT_EQ(champ->nameBox()->parentWidget(), champ->client());
         EXPECT_EQ(champ->nameBox()->geometry(), QRect(32, 48, 217, 25));
+        EXPECT_EQ(champ->okButton()->parentWidget(), champ->client());
         EXPECT_EQ(champ->okButton()->geometry(), QRect(32, 80, 217, 25));
+        EXPECT_EQ(champ->okButton()->caption(), "OK");
+        EXPECT_TRUE(champ->okButton()->isDefault());
 
         for (const Refusal& r : refusals) {
             champ->nameBox()->clear();
@@ -110,6 +114,8 @@ TEST(ChampionWindows, RefusedNamesThenChampionHighlighted) {
         EXPECT_EQ(top->nameLabel(3)->geometry(), QRect(8, 112, 121, 17));
         EXPECT_EQ(top->scoreLabel(9)->geometry(), QRect(128, 208, 121, 17));
         EXPECT_EQ(top->okButton()->geometry(), QRect(8, 236, 241, 29));
+        EXPECT_EQ(top->okButton()->caption(), "OK");
+        EXPECT_TRUE(top->okButton()->isDefault());
 
         EXPECT_EQ(top->nameLabel(0)->text(), "  Ann");
         EXPECT_EQ(top->scoreLabel(0)->text(), "20");

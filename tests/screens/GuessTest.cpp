@@ -1,17 +1,19 @@
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include <optional>
 
 #include <gtest/gtest.h>
 
+#include "BorderCheck.h"
 #include "Layout.h"
 #include "ModalDriver.h"
+#include "platform/Dialogs.h"
 #include "screens/Guess.h"
 
 using pairlet::AcceptedAnswers;
+using pairlet::DialogButton;
 using pairlet::IsRightGuess;
 using pairlet::NormaliseGuess;
 using pairlet::ShowGuess;
@@ -107,15 +109,20 @@ TEST(GuessDialog, EnterHandsTheTypedTextToTheJudge) {
 
 TEST(GuessDialog, OkWithAnEmptyBoxIsStillJudged) {
     const auto judged = Guess([](QDialog* box) {
-        QTest::mouseClick(box->findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
+        QTest::mouseClick(box->findChild<DialogButton*>("cmdOk"), Qt::LeftButton);
     });
     EXPECT_EQ(judged, QString(""));
 }
 
 TEST(GuessDialog, CancelAndEscapeCloseWithoutJudging) {
     const std::function<void(QDialog*)> ways[] = {
-        [](QDialog* box) { QTest::mouseClick(box->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton); },
+        [](QDialog* box) { QTest::mouseClick(box->findChild<DialogButton*>("cmdCancel"), Qt::LeftButton); },
         [](QDialog*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+        [](QDialog* box) {
+            auto* cancel = box->findChild<DialogButton*>("cmdCancel");
+            cancel->setFocus();
+            QTest::keyClick(cancel, Qt::Key_Space);
+        },
     };
     for (const auto& way : ways) {
         const auto judged = Guess([&](QDialog* box) {
@@ -130,10 +137,9 @@ TEST(GuessDialog, LayoutAndLooks) {
     Guess([](QDialog* box) {
         EXPECT_TRUE(box->windowFlags() & Qt::FramelessWindowHint);
         EXPECT_TRUE(box->isModal());
+        ExpectOnePixelBorder(box, QSize(257, 111));
         auto* client = box->findChild<QWidget*>("client");
         ASSERT_NE(client, nullptr);
-        EXPECT_EQ(client->size(), QSize(257, 111));
-        EXPECT_TRUE(box->rect().contains(client->geometry()));
         ExpectLayout(client, {{"lblGuess", {8, 8, 289, 25}},
                               {"txtGuess", {8, 32, 241, 33}},
                               {"cmdCancel", {8, 72, 113, 33}},
@@ -141,7 +147,10 @@ TEST(GuessDialog, LayoutAndLooks) {
         auto* text = box->findChild<QLineEdit*>("txtGuess");
         EXPECT_EQ(QApplication::focusWidget(), text);
         EXPECT_TRUE(text->text().isEmpty());
-        EXPECT_TRUE(box->findChild<QPushButton*>("cmdOk")->isDefault());
+        EXPECT_TRUE(box->findChild<DialogButton*>("cmdOk")->isDefault());
+        EXPECT_FALSE(box->findChild<DialogButton*>("cmdOk")->isCancel());
+        EXPECT_TRUE(box->findChild<DialogButton*>("cmdCancel")->isCancel());
+        EXPECT_FALSE(box->findChild<DialogButton*>("cmdCancel")->isDefault());
 
         auto* label = box->findChild<QLabel*>("lblGuess");
         EXPECT_EQ(label->text(), "Type in what the picture is:");
@@ -149,8 +158,9 @@ TEST(GuessDialog, LayoutAndLooks) {
         // The label is wider than the box: its text must end inside it.
         ExpectTextFits(label, label->text(), QSize(client->width() - 8, label->height()), false);
         for (const char* button : {"cmdCancel", "cmdOk"}) {
-            auto* b = box->findChild<QPushButton*>(button);
-            ExpectTextFits(b, b->text(), b->size() - QSize(8, 8), false);
+            auto* b = box->findChild<DialogButton*>(button);
+            EXPECT_EQ(b->caption(), button == std::string("cmdOk") ? "OK" : "Cancel");
+            ExpectTextFits(b, b->caption(), b->size() - QSize(8, 8), false);
         }
         box->reject();
     });

@@ -1,11 +1,11 @@
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "Layout.h"
 #include "ModalDriver.h"
+#include "platform/Dialogs.h"
 #include "platform/Widgets.h"
 #include "screens/HelpAbout.h"
 
@@ -68,9 +68,11 @@ TEST(HowToPlay, ShowsTheThreeTextsHeadingsOnTheirOwnLines) {
             EXPECT_TRUE(label->wordWrap());
             ExpectTextFits(label, label->text(), label->size(), true);
         }
-        auto* ok = window->findChild<QPushButton*>("cmdOk");
-        EXPECT_EQ(ok->text(), "Return to Game");
-        ExpectTextFits(ok, ok->text(), ok->size() - QSize(8, 4), false);
+        auto* ok = window->findChild<pairlet::DialogButton*>("cmdOk");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->caption(), "Return to Game");
+        EXPECT_TRUE(ok->isDefault());
+        ExpectTextFits(ok, ok->caption(), ok->size() - QSize(8, 4), false);
         QTest::keyClick(window, Qt::Key_Escape);  // no cancel key here
         EXPECT_TRUE(window->isVisible());
         QTest::keyClick(window, Qt::Key_Return);
@@ -103,7 +105,10 @@ TEST(About, ShowsTitleVersionAndSubtitle) {
             EXPECT_EQ(label->palette().color(QPalette::Window), QColor(192, 192, 192));
             ExpectTextFits(label, label->text(), label->size(), true);
         }
-        EXPECT_EQ(window->findChild<QPushButton*>("Command1")->text(), "OK");
+        auto* ok = window->findChild<pairlet::DialogButton*>("Command1");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->caption(), "OK");
+        EXPECT_TRUE(ok->isDefault());
         QTest::keyClick(window, Qt::Key_Return);
     });
     pairlet::ShowAbout(nullptr);
