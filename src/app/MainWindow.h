@@ -102,6 +102,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -113,6 +114,12 @@ private:
     void guess();
     bool save();
     std::vector<std::string> missingDataFiles() const;
+    // Keyboard on the board: one button is the board's stop in the Tab chain.
+    void setBoardTabStop(int index);
+    bool moveBoardFocus(int from, int key);
+    void leaveVanishingButton(int index);
+    // The name panels tell a screen reader whose turn it is.
+    void nameTurn();
 
     Services services_;
     ProgramState state_;
@@ -134,6 +141,8 @@ private:
     QTimer winner_;
     bool ended_ = false;
     int saveCount_ = 0;
+    int boardTabStop_ = -1;
+    bool refocusBoard_ = false;  // the board emptied under the focus
 };
 
 }  // namespace pairlet
