@@ -390,6 +390,11 @@ std::unique_ptr<DrawSurface> MainWindow::acquire(int index) { return buttons_[si
 
 // ---- Keyboard and screen readers ----
 
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    activateWindow();  // the keyboard is here from the start, window manager or not
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto found = std::find(buttons_.begin(), buttons_.end(), watched);
     if (found == buttons_.end()) return QMainWindow::eventFilter(watched, event);
@@ -462,6 +467,14 @@ void MainWindow::nameTurn() {
         else if (over && mine) name += QStringLiteral(", winner");
         else if (!over && game_->twoPlayerMode() && panel->foreColour() == kRed) name += QStringLiteral(", to play");
         if (panel->accessibleName() != name) panel->setAccessibleName(name);
+    }
+    // In two-player mode the count panels show bare numbers: say whose.
+    const bool two = game_->twoPlayerMode();
+    const std::pair<Panel, const char*> counts[] = {{Panel::Clicks, "matches of Player No.1"},
+                                                    {Panel::Matches, "matches of Player No.2"}};
+    for (const auto& [p, whose] : counts) {
+        const QString description = two ? QString::fromLatin1(whose) : QString();
+        if (panels_[p]->accessibleDescription() != description) panels_[p]->setAccessibleDescription(description);
     }
 }
 

@@ -102,6 +102,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -118,7 +119,7 @@ private:
     void setBoardTabStop(int index);
     bool moveBoardFocus(int from, int key);
     void leaveVanishingButton(int index);
-    // The name panels tell a screen reader whose turn it is.
+    // What the panels tell a screen reader: whose turn it is, whose count.
     void nameTurn();
 
     Services services_;

@@ -212,17 +212,27 @@ ControlArea::ControlArea(QWidget* parent) : QWidget(parent) { installHooks(); }
 
 namespace {
 
-// Whether the last input came from the keyboard; the focus ring shows only then.
+// Whether the last input came from the keyboard; the focus ring shows only
+// then. Also hands the keyboard back to a window whose modal dialog closed,
+// which a desktop without a window manager would not do.
 class FocusCue final : public QObject {
 public:
     bool keyboard = false;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::KeyPress: set(true); break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: set(false); break;
+        case QEvent::Hide: {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && w->isWindow() && w->isModal() && w->parentWidget()) {
+                QWidget* owner = w->parentWidget()->window();
+                if (owner->isVisible()) owner->activateWindow();
+            }
+            break;
+        }
         default: break;
         }
         return false;
@@ -244,7 +254,9 @@ QString plainCaption(const QString& caption) { return ForDisplay(caption).replac
 
 class CommandAccessible final : public QAccessibleWidget {
 public:
-    explicit CommandAccessible(SSCommand* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    // A button that cannot take the focus only decorates: a picture.
+    explicit CommandAccessible(SSCommand* button)
+        : QAccessibleWidget(button, button->focusPolicy() == Qt::NoFocus ? QAccessible::Graphic : QAccessible::Button) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
@@ -253,12 +265,13 @@ public:
     }
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (widget()->isEnabled()) names.prepend(pressAction());
+        if (role() == QAccessible::Button && widget()->isEnabled()) names.prepend(pressAction());
         return names;
     }
     void doAction(const QString& action) override {
         if (action != pressAction()) return QAccessibleWidget::doAction(action);
-        if (widget()->isEnabled() && widget()->isVisible()) static_cast<SSCommand*>(widget())->click();
+        if (role() == QAccessible::Button && widget()->isEnabled() && widget()->isVisible())
+            static_cast<SSCommand*>(widget())->click();
     }
 };
 

@@ -119,6 +119,7 @@ TEST(Accessibility, TheRedNamePanelSaysWhoseTurnItIs) {
     EXPECT_EQ(name(w.panel(Panel::Player1)), "Player No.1, to play");
     EXPECT_EQ(name(w.panel(Panel::Player2)), "Player No.2");
     EXPECT_EQ(name(w.command(Command::Guess)), "Guess?");
+    EXPECT_EQ(a11y(w.panel(Panel::Matches))->text(QAccessible::Description), "matches of Player No.2");
     w.game().passTurn();
     EXPECT_EQ(name(w.panel(Panel::Player1)), "Player No.1");
     EXPECT_EQ(name(w.panel(Panel::Player2)), "Player No.2, to play");

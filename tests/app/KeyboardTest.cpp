@@ -22,17 +22,8 @@ namespace {
 
 using test::ShownApp;
 
-// Offscreen there is no window manager to give the main window back the
-// keyboard when a dialog closes; this stands in for it.
-void reactivate() {
-    if (QApplication::focusWidget()) return;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* main = qobject_cast<MainWindow*>(top); main && main->isVisible()) {
-            main->activateWindow();
-            QTest::qWaitForWindowActive(main, 2000);
-        }
-    }
-}
+// A closed dialog hands the keyboard back to its window.
+void reactivate() { QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000); }
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     reactivate();
