@@ -4,11 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
 
+#include <algorithm>
+
 #include "champions/Champions.h"
+#include "game/BoardFocus.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/Widgets.h"
@@ -59,13 +63,14 @@ MainWindow::MainWindow(Services services) : services_(std::move(services)) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls() {
-    client_ = new QWidget(this);
+    client_ = new ControlArea(this);
     client_->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client_);
 
     picture_ = new QLabel(client_);
     picture_->setGeometry(8, 56, 321, 241);
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture_->setAccessibleName(QStringLiteral("Hidden picture"));
 
     auto makeCommand = [this](Command c, const QString& caption) {
         auto* b = new SSCommand(client_);
@@ -82,7 +87,11 @@ void MainWindow::buildControls() {
     for (int i = 0; i < kAllButtons; ++i) {
         auto* b = new SSCommand(client_);
         b->setGeometry(toQRect(BoardLayout::of("intermediate").buttonRect(i)));
-        b->setFocusPolicy(Qt::NoFocus);
+        // Only the board's tab stop takes Tab; arrows move between buttons.
+        b->setFocusPolicy(Qt::ClickFocus);
+        b->setAccessibleName(QStringLiteral("Button %1").arg(i + 1));
+        b->setAccessibleDescription(QStringLiteral("face down"));
+        b->installEventFilter(this);
         buttons_[size_t(i)] = b;
         connect(b, &SSCommand::clicked, this, [this, i] { game_->clickButton(i); });
     }
@@ -95,6 +104,7 @@ void MainWindow::buildControls() {
     panels_[Panel::Player1]->setCaption(QStringLiteral("Player No.1"));
     panels_[Panel::Player2]->setCaption(QStringLiteral("Player No.2"));
     panels_[Panel::Player1]->setForeColour(kRed);
+    nameTurn();
     // The top buttons lie above the board in stacking order.
     for (auto& [c, b] : commands_) b->raise();
     commands_[Command::Guess]->raise();
@@ -294,7 +304,13 @@ void MainWindow::guess() {
 
 void MainWindow::setButtonVisible(int index, bool visible) {
     SSCommand* b = buttons_[size_t(index)];
+    if (!visible && !b->isHidden()) leaveVanishingButton(index);
     b->setVisible(visible);
+    if (visible && (boardTabStop_ < 0 || buttons_[size_t(boardTabStop_)]->isHidden())) setBoardTabStop(index);
+    if (visible && refocusBoard_ && (!focusWidget() || focusWidget() == commands_[Command::NewGame])) {
+        refocusBoard_ = false;
+        b->setFocus(Qt::OtherFocusReason);
+    }
     if (visible) b->repaintNow();
     else if (client_->isVisible()) client_->repaint(b->geometry());
 }
@@ -307,6 +323,8 @@ void MainWindow::setButtonFace(int index, Face face) {
     // The face is read from its icon file at each use.
     std::string file = services_.appDir + (face == Face::Up ? "rednotes.ico" : "blknotes.ico");
     buttons_[size_t(index)]->setPicture(QPixmap(QString::fromStdString(file)));
+    const QString state = face == Face::Up ? QStringLiteral("face up") : QStringLiteral("face down");
+    if (buttons_[size_t(index)]->accessibleDescription() != state) buttons_[size_t(index)]->setAccessibleDescription(state);
 }
 
 void MainWindow::setPicture(const std::string& path) {
@@ -331,6 +349,7 @@ void MainWindow::setPanelCaption(Panel p, const std::string& caption) {
 
 void MainWindow::setPanelColour(Panel p, Colour c) {
     panels_[p]->setForeColour(c == Colour::Red ? kRed : windowTextColour());
+    if (p == Panel::Player1 || p == Panel::Player2) nameTurn();
 }
 
 Colour MainWindow::panelColour(Panel p) const {
@@ -344,8 +363,15 @@ void MainWindow::setMenuChecked(MenuItem m, bool checked) {
 
 bool MainWindow::menuChecked(MenuItem m) const { return checks_.at(m); }
 void MainWindow::setMenuEnabled(MenuItem m, bool enabled) { menu_[m]->setEnabled(enabled); }
-void MainWindow::startWinnerTimer() { winner_.start(); }
-void MainWindow::stopWinnerTimer() { winner_.stop(); }
+void MainWindow::startWinnerTimer() {
+    winner_.start();
+    nameTurn();
+}
+
+void MainWindow::stopWinnerTimer() {
+    winner_.stop();
+    nameTurn();
+}
 bool MainWindow::winnerTimerRunning() const { return winner_.isActive(); }
 
 void MainWindow::setBusy(bool busy) {
@@ -364,5 +390,95 @@ void MainWindow::playCoverEffect(int index, int effect) {
 }
 
 std::unique_ptr<DrawSurface> MainWindow::acquire(int index) { return buttons_[size_t(index)]->acquireSurface(); }
+
+// ---- Keyboard and screen readers ----
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    activateWindow();  // the keyboard is here from the start, window manager or not
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto found = std::find(buttons_.begin(), buttons_.end(), watched);
+    if (found == buttons_.end()) return QMainWindow::eventFilter(watched, event);
+    const int index = int(found - buttons_.begin());
+    if (event->type() == QEvent::FocusIn) {
+        setBoardTabStop(index);
+        refocusBoard_ = false;
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && moveBoardFocus(index, key->key())) return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::moveBoardFocus(int from, int key) {
+    BoardMove move;
+    switch (key) {
+    case Qt::Key_Left: move = BoardMove::Left; break;
+    case Qt::Key_Right: move = BoardMove::Right; break;
+    case Qt::Key_Up: move = BoardMove::Up; break;
+    case Qt::Key_Down: move = BoardMove::Down; break;
+    case Qt::Key_Home: move = BoardMove::First; break;
+    case Qt::Key_End: move = BoardMove::Last; break;
+    default: return false;
+    }
+    std::vector<bool> shown(buttons_.size());
+    for (size_t i = 0; i < buttons_.size(); ++i) shown[i] = !buttons_[i]->isHidden();
+    const int to = MoveOnBoard(BoardLayout::of(state_.boardSize), shown, from, move);
+    if (to != from && to >= 0) buttons_[size_t(to)]->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void MainWindow::setBoardTabStop(int index) {
+    if (boardTabStop_ == index) return;
+    if (boardTabStop_ >= 0) buttons_[size_t(boardTabStop_)]->setFocusPolicy(Qt::ClickFocus);
+    boardTabStop_ = index;
+    if (index >= 0) buttons_[size_t(index)]->setFocusPolicy(Qt::StrongFocus);
+}
+
+// A button about to vanish hands the board's tab stop, and the focus if it
+// has it, to the next button still there (else the one before); when none
+// is left the focus waits on New Game and comes back with the next deal.
+void MainWindow::leaveVanishingButton(int index) {
+    SSCommand* b = buttons_[size_t(index)];
+    const bool focused = focusWidget() == b;
+    if (index != boardTabStop_ && !focused) return;
+    int next = -1;
+    for (int i = index + 1; i < kAllButtons && next < 0; ++i)
+        if (!buttons_[size_t(i)]->isHidden()) next = i;
+    for (int i = index - 1; i >= 0 && next < 0; --i)
+        if (!buttons_[size_t(i)]->isHidden()) next = i;
+    setBoardTabStop(next);
+    if (!focused) return;
+    if (next >= 0) {
+        buttons_[size_t(next)]->setFocus(Qt::OtherFocusReason);
+    } else {
+        refocusBoard_ = true;
+        commands_[Command::NewGame]->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void MainWindow::nameTurn() {
+    const bool over = winner_.isActive();
+    const Game::Winner winner = game_->winner();
+    for (Panel p : {Panel::Player1, Panel::Player2}) {
+        SSPanel* panel = panels_[p];
+        QString name = panel->caption();
+        const bool mine = (p == Panel::Player1) == (winner == Game::Winner::Player1);
+        if (over && winner == Game::Winner::Tie) name += QStringLiteral(", tie");
+        else if (over && mine) name += QStringLiteral(", winner");
+        else if (!over && game_->twoPlayerMode() && panel->foreColour() == kRed) name += QStringLiteral(", to play");
+        if (panel->accessibleName() != name) panel->setAccessibleName(name);
+    }
+    // In two-player mode the count panels show bare numbers: say whose.
+    const bool two = game_->twoPlayerMode();
+    const std::pair<Panel, const char*> counts[] = {{Panel::Clicks, "matches of Player No.1"},
+                                                    {Panel::Matches, "matches of Player No.2"}};
+    for (const auto& [p, whose] : counts) {
+        const QString description = two ? QString::fromLatin1(whose) : QString();
+        if (panels_[p]->accessibleDescription() != description) panels_[p]->setAccessibleDescription(description);
+    }
+}
 
 }  // namespace pairlet

@@ -108,6 +108,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -119,6 +121,12 @@ private:
     void guess();
     bool save();
     std::vector<std::string> missingDataFiles() const;
+    // Keyboard on the board: one button is the board's stop in the Tab chain.
+    void setBoardTabStop(int index);
+    bool moveBoardFocus(int from, int key);
+    void leaveVanishingButton(int index);
+    // What the panels tell a screen reader: whose turn it is, whose count.
+    void nameTurn();
 
     Services services_;
     ProgramState state_;
@@ -140,6 +148,8 @@ private:
     QTimer winner_;
     bool ended_ = false;
     int saveCount_ = 0;
+    int boardTabStop_ = -1;
+    bool refocusBoard_ = false;  // the board emptied under the focus
 };
 
 }  // namespace pairlet

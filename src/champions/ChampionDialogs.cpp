@@ -36,6 +36,7 @@ QLabel* boxLabel(QWidget* parent, const QRect& geometry, const QString& text) {
 void setFill(QWidget* w, const QColor& colour, bool opaque) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, colour);
+    pal.setColor(QPalette::WindowText, windowTextColour());
     w->setPalette(pal);
     w->setAutoFillBackground(opaque);
 }
@@ -82,6 +83,7 @@ ChampDialog::ChampDialog(QWidget* parent, ChampionContext& ctx)
     txtChamp_->setFont(uiFont(9.75));
     QPalette yellow = txtChamp_->palette();
     yellow.setColor(QPalette::Base, kTextBoxYellow);
+    yellow.setColor(QPalette::Text, Qt::black);  // a dark desktop scheme would write white on it
     txtChamp_->setPalette(yellow);
 
     cmdOk_ = new DialogButton(QStringLiteral("OK"), client);

@@ -1,6 +1,9 @@
 #include "platform/Widgets.h"
 
 #include <QFontMetrics>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,6 +33,11 @@ void drawBevel(QPainter& p, QRect r, int width, bool raised) {
         p.drawLine(r.right() - i, r.top() + i, r.right() - i, r.bottom() - i);
     }
 }
+
+// Focus ring and accessibility hooks, set up once for the whole program.
+void installHooks();
+// Tells assistive tools that a panel's caption changed.
+void announceCaption(SSPanel* panel);
 
 }  // namespace
 
@@ -84,6 +92,7 @@ private:
 };
 
 SSCommand::SSCommand(QWidget* parent) : QWidget(parent) {
+    installHooks();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -97,6 +106,8 @@ void SSCommand::setPicture(const QPixmap& picture) {
     picture_ = picture;
     update();
 }
+
+void SSCommand::click() { emit clicked(); }
 
 void SSCommand::repaintNow() {
     if (isVisible()) repaint();
@@ -132,6 +143,7 @@ void SSCommand::paintFace(QPainter& p) const {
         p.setPen(isEnabled() ? windowTextColour() : kShadow);
         p.drawText(r.translated(shift, shift), Qt::AlignCenter, ForDisplay(caption_));
     }
+    if (focusRingShown(this)) drawFocusRing(p, r);
 }
 
 void SSCommand::paintEvent(QPaintEvent*) {
@@ -155,7 +167,8 @@ void SSCommand::mouseReleaseEvent(QMouseEvent* e) {
 
 void SSCommand::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        emit clicked();
+        // A held key is one press, as a held mouse button is one click.
+        if (!e->isAutoRepeat()) emit clicked();
         return;
     }
     QWidget::keyPressEvent(e);
@@ -163,11 +176,13 @@ void SSCommand::keyPressEvent(QKeyEvent* e) {
 
 // ---- SSPanel ----
 
-SSPanel::SSPanel(QWidget* parent) : QWidget(parent), fore_(windowTextColour()) {}
+SSPanel::SSPanel(QWidget* parent) : QWidget(parent), fore_(windowTextColour()) { installHooks(); }
 
 void SSPanel::setCaption(const QString& caption) {
+    const bool changed = caption != caption_;
     caption_ = caption;
     update();
+    if (changed) announceCaption(this);
 }
 
 void SSPanel::setForeColour(const QColor& colour) {
@@ -214,6 +229,167 @@ QFont FitCaptionFont(const QFont& font, const QString& text, int width) {
     int px = fitted.pixelSize();
     while (px > 6 && widest(fitted) > width) fitted.setPixelSize(--px);
     return fitted;
+}
+
+// ---- Focus ring and accessibility ----
+
+ControlArea::ControlArea(QWidget* parent) : QWidget(parent) { installHooks(); }
+
+namespace {
+
+// Whether the last input came from the keyboard; the focus ring shows only
+// then. Also hands the keyboard back to a window whose modal dialog closed,
+// which a desktop without a window manager would not do.
+class FocusCue final : public QObject {
+public:
+    bool keyboard = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress: set(true); break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: set(false); break;
+        case QEvent::Hide: {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && w->isWindow() && w->isModal() && w->parentWidget()) {
+                QWidget* owner = w->parentWidget()->window();
+                if (owner->isVisible()) owner->activateWindow();
+            }
+            break;
+        }
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void set(bool on) {
+        if (keyboard == on) return;
+        keyboard = on;
+        if (QWidget* focused = QApplication::focusWidget()) focused->update();
+    }
+};
+
+FocusCue* focusCue = nullptr;
+
+const QColor kFocusRing(0, 0, 160);
+
+QString plainCaption(const QString& caption) { return ForDisplay(caption).replace(QChar(u'\n'), QChar(u' ')).simplified(); }
+
+class CommandAccessible final : public QAccessibleWidget {
+public:
+    // A button that cannot take the focus only decorates: a picture.
+    explicit CommandAccessible(SSCommand* button)
+        : QAccessibleWidget(button, button->focusPolicy() == Qt::NoFocus ? QAccessible::Graphic : QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return plainCaption(static_cast<SSCommand*>(widget())->caption());
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (role() == QAccessible::Button && widget()->isEnabled()) names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) return QAccessibleWidget::doAction(action);
+        if (role() == QAccessible::Button && widget()->isEnabled() && widget()->isVisible())
+            static_cast<SSCommand*>(widget())->click();
+    }
+};
+
+class PanelAccessible final : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(SSPanel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString caption = plainCaption(static_cast<SSPanel*>(widget())->caption());
+        if (t == QAccessible::Value) return caption;
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return caption;
+        return QAccessibleWidget::text(t);
+    }
+};
+
+class AreaAccessible final : public QAccessibleWidget {
+public:
+    explicit AreaAccessible(ControlArea* area) : QAccessibleWidget(area) {}
+
+    int childCount() const override { return int(shown().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> list = shown();
+        if (index < 0 || index >= list.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(list[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || !child->object() || !child->object()->isWidgetType()) return -1;
+        return int(shown().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> shown() const {
+        QList<QWidget*> list;
+        for (QObject* o : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && !w->isWindow() && !w->isHidden()) list.append(w);
+        }
+        return list;
+    }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(SSCommand::staticMetaObject.className()))
+        return new CommandAccessible(static_cast<SSCommand*>(object));
+    if (className == QLatin1String(SSPanel::staticMetaObject.className()))
+        return new PanelAccessible(static_cast<SSPanel*>(object));
+    if (className == QLatin1String(ControlArea::staticMetaObject.className()))
+        return new AreaAccessible(static_cast<ControlArea*>(object));
+    return nullptr;
+}
+
+void installHooks() {
+    static bool installed = false;
+    if (installed || !qApp) return;
+    installed = true;
+    QAccessible::installFactory(accessibleFactory);
+    focusCue = new FocusCue;
+    focusCue->setParent(qApp);
+    qApp->installEventFilter(focusCue);
+}
+
+std::function<void(QAccessibleEvent*)>& listener() {
+    static std::function<void(QAccessibleEvent*)> l;
+    return l;
+}
+
+void tell(QAccessibleEvent* event) {
+    if (listener()) listener()(event);
+    QAccessible::updateAccessibility(event);
+}
+
+void announceCaption(SSPanel* panel) {
+    QAccessibleValueChangeEvent value(panel, plainCaption(panel->caption()));
+    tell(&value);
+    if (panel->accessibleName().isEmpty()) {
+        QAccessibleEvent name(panel, QAccessible::NameChanged);
+        tell(&name);
+    }
+}
+
+}  // namespace
+
+void setAccessibilityListener(std::function<void(QAccessibleEvent*)> l) { listener() = std::move(l); }
+
+bool focusRingShown(const QWidget* widget) { return focusCue && focusCue->keyboard && widget->hasFocus(); }
+
+void drawFocusRing(QPainter& p, const QRect& r) {
+    // Inside the black outline, over the two bevel lines.
+    p.save();
+    p.setPen(QPen(kFocusRing, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(r).adjusted(2, 2, -2, -2));
+    p.restore();
 }
 
 }  // namespace pairlet

@@ -4,6 +4,10 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QAccessibleEvent;
+class QPainter;
+
+#include <functional>
 #include <memory>
 
 #include "platform/Bitmap.h"
@@ -23,6 +27,8 @@ public:
 
     // Paints at once, without waiting for the event loop.
     void repaintNow();
+    // What a click does, for the keyboard and assistive tools.
+    void click();
 
     // The button's drawing surface: while held, copies reach the screen at
     // once; after release the next repaint shows the button's own picture.
@@ -79,6 +85,26 @@ private:
 // The font at the largest pixel size, no larger than its own, at which
 // every line of text is at most width pixels wide.
 QFont FitCaptionFont(const QFont& font, const QString& text, int width);
+
+// An area of controls; its hidden children (vanished board buttons) are
+// left out of the accessibility tree.
+class ControlArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit ControlArea(QWidget* parent = nullptr);
+};
+
+// Keyboard focus is shown by a ring on the focused control, but only after
+// the keyboard was used: a mouse press hides it again.
+bool focusRingShown(const QWidget* widget);
+// The ring lies on the bevel of r, outside the face that pictures and
+// effects use.
+void drawFocusRing(QPainter& p, const QRect& r);
+
+// The program's widgets tell assistive tools of changes (a panel's new
+// caption); a listener, if set, hears the same. Tests listen here: an
+// offscreen screen has no assistive tools.
+void setAccessibilityListener(std::function<void(QAccessibleEvent*)> listener);
 
 // Captions keep the carriage return (char 13) that separates their lines;
 // Qt breaks lines on "\n" only.

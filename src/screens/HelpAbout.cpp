@@ -74,6 +74,7 @@ protected:
         icon->setGeometry(left, top, 41, 41);
         icon->setPicture(QPixmap(QStringLiteral(":/pairlet/pairlet.png")));
         icon->setFocusPolicy(Qt::NoFocus);
+        icon->setAccessibleName(QStringLiteral("Pairlet icon"));
         return icon;
     }
 

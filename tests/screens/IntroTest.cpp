@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QTest>
 
 #include <cmath>
@@ -93,6 +94,21 @@ TEST(Intro, OnlyContinueClosesIt) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(intro->isVisible());
         Continue(intro);
+    });
+    pairlet::ShowIntro(nullptr, "/app/", run.player, random, run.messages, 24);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(Intro, EnterOnTheNamedContinueClosesIt) {
+    IntroRun run;
+    ScriptedRandom random(run.log, {0.3f});
+    ModalDriver driver([&](QDialog* intro) {
+        auto* button = intro->findChild<SSCommand*>("btnCon");
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(button);
+        EXPECT_EQ(a11y->role(), QAccessible::Button);
+        EXPECT_EQ(a11y->text(QAccessible::Name), "CONTINUE");
+        QTest::keyClick(button, Qt::Key_Return);
     });
     pairlet::ShowIntro(nullptr, "/app/", run.player, random, run.messages, 24);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -1,0 +1,80 @@
+#pragma once
+// The real main window over a temporary data folder, with fake services.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include "../game/Fakes.h"
+#include "FakeMessages.h"
+#include "app/MainWindow.h"
+#include "platform/Numbers.h"
+
+namespace pairlet::test {
+
+class NoPause : public Pauser {
+public:
+    void pause(float seconds) override {
+        total += seconds;
+        if (onPause) onPause();
+    }
+    double total = 0;
+    std::function<void()> onPause;
+};
+
+inline QByteArray defaultIni(const char* size = "beginner") {
+    QByteArray ini = "lib256\r\n" + QByteArray(size) + "\r\n";
+    for (int k = 1; k <= 20; ++k) ini += "Quib," + QByteArray::number(25 * k) + "\r\n";
+    return ini;
+}
+
+// A folder standing for the executable's own, with the data files in it.
+struct Folder {
+    QTemporaryDir dir;
+    explicit Folder(const QByteArray& ini) {
+        const QString data = qEnvironmentVariable("PAIRLET_DATA_DIR");
+        QStringList names = {"blknotes.ico", "rednotes.ico"};
+        for (int n = 1; n <= 12; ++n)
+            names << QString::fromStdString(TwoDigits(n) + "lib16.bmp")
+                  << QString::fromStdString(TwoDigits(n) + "lib256.bmp");
+        for (const QString& name : names) QFile::copy(data + "/" + name, path(name));
+        QFile f(path("pairlet.ini"));
+        if (f.open(QIODevice::WriteOnly)) f.write(ini);
+    }
+    QString path(const QString& name) const { return dir.path() + "/" + name; }
+    std::string appDir() const { return dir.path().toStdString() + "/"; }
+    QByteArray read(const QString& name) const {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+// Started, shown and active, ready for input.
+struct ShownApp {
+    Folder folder;
+    FakeSound sound;
+    ScriptedRandom random{{}, 0.37f};  // a mixed deal, the same every run
+    NoPause pauser;
+    FakeMessages messages;
+    int ends = 0;
+    std::unique_ptr<MainWindow> window;
+
+    explicit ShownApp(const char* boardSize) : folder(defaultIni(boardSize)) {
+        QApplication::setQuitOnLastWindowClosed(false);
+        window = std::make_unique<MainWindow>(
+            Services{folder.appDir(), sound, random, pauser, messages, {}, [this] { ++ends; }});
+        started = window->startUp();
+        window->show();
+        window->activateWindow();
+        active = QTest::qWaitForWindowActive(window.get(), 2000);
+    }
+    bool started = false;
+    bool active = false;
+};
+
+}  // namespace pairlet::test
