@@ -6,21 +6,34 @@
 set -e
 cd "$(dirname "$0")/.."
 
-PKGS="fluidsynth fluid-soundfont-gm sox espeak-ng librsvg2-bin openclipart-svg
-fonts-noto-color-emoji tuxpaint-stamps-default gcompris-qt-data python3 python3-pil"
+PKGS="fluidsynth fluid-soundfont-gm sox ffmpeg festival festvox-us-slt-hts librsvg2-bin
+openclipart-svg fonts-noto-color-emoji tuxpaint-stamps-default gcompris-qt-data python3
+python3-pil"
+# Packages that lend a single photograph: unpacked into a scratch folder,
+# not installed.
+PHOTO_PKGS="qtwayland5-examples"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 if [ -n "$missing" ]; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   echo "Installing:$missing"
   if ! $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing; then
     $SUDO apt-get update -q
     $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
   fi
 fi
+
+DEBS="$(mktemp -d)"
+trap 'rm -rf "$DEBS"' EXIT
+if ! (cd "$DEBS" && apt-get download -q $PHOTO_PKGS); then
+  $SUDO apt-get update -q
+  (cd "$DEBS" && apt-get download -q $PHOTO_PKGS)
+fi
+for d in "$DEBS"/*.deb; do dpkg-deb -x "$d" "$DEBS/root"; done
+export PAIRLET_DEB_ROOT="$DEBS/root"
 
 # Debian's Python, which has Pillow, whatever python3 is first on the PATH.
 PY=/usr/bin/python3

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -249,6 +250,167 @@ TEST(Sounds, TheBoardSoundsArePairwiseDifferent) {
             EXPECT_LT(std::abs(dot) / std::sqrt(na * nb), 0.9)
                 << twoDigits(int(i) + 1).toStdString() << ".wav and " << twoDigits(int(j) + 1).toStdString()
                 << ".wav start alike";
+        }
+}
+
+// Integrated loudness after EBU R128: K-weighting (a high shelf and a
+// high-pass, designed for the file's rate), 400 ms blocks every 100 ms, an
+// absolute gate at -70 LUFS and a relative gate 10 LU under the first mean.
+double integratedLufs(const pairlet::WavSound& wav) {
+    const double rate = wav.sampleRate;
+    struct Biquad {
+        double b0, b1, b2, a1, a2, z1 = 0, z2 = 0;
+        double step(double x) {
+            const double y = b0 * x + z1;
+            z1 = b1 * x - a1 * y + z2;
+            z2 = b2 * x - a2 * y;
+            return y;
+        }
+    };
+    const double pi = 3.14159265358979323846;
+    double k = std::tan(pi * 1681.974450955533 / rate);
+    const double q1 = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20.0);
+    const double vb = std::pow(vh, 0.4996667741545416);
+    double a0 = 1.0 + k / q1 + k * k;
+    Biquad shelf{(vh + vb * k / q1 + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / q1 + k * k) / a0,
+                 2.0 * (k * k - 1.0) / a0, (1.0 - k / q1 + k * k) / a0};
+    k = std::tan(pi * 38.13547087602444 / rate);
+    const double q2 = 0.5003270373238773;
+    a0 = 1.0 + k / q2 + k * k;
+    Biquad highPass{1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q2 + k * k) / a0};
+
+    std::vector<double> squares;
+    for (auto v : wav.samples) {
+        const double y = highPass.step(shelf.step(v / 32768.0));
+        squares.push_back(y * y);
+    }
+    const size_t block = size_t(rate * 0.4), hop = size_t(rate * 0.1);
+    std::vector<double> blocks;
+    for (size_t at = 0; at + block <= squares.size(); at += hop) {
+        double sum = 0;
+        for (size_t i = at; i < at + block; ++i) sum += squares[i];
+        blocks.push_back(sum / double(block));
+    }
+    auto lufs = [](double meanSquare) { return -0.691 + 10 * std::log10(meanSquare); };
+    auto gatedMean = [&](double gate) {
+        double sum = 0;
+        int n = 0;
+        for (double b : blocks)
+            if (b > 0 && lufs(b) > gate) sum += b, ++n;
+        return n ? sum / n : 0.0;
+    };
+    const double first = gatedMean(-70.0);
+    if (first <= 0) return -100.0;
+    return lufs(gatedMean(lufs(first) - 10.0));
+}
+
+TEST(Sounds, EverySoundIsWithinOneLuOfTheSameLoudness) {
+    // the files are made to -17 LUFS; a player hears no jumps within +-1 LU
+    const double target = -17.0, band = 1.0;
+    for (const QString& name : allSoundNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const auto wav = pairlet::loadWav(outputFile(name).toStdString());
+        ASSERT_TRUE(wav);
+        ASSERT_GE(wav->seconds(), 0.4) << "too short to measure";
+        EXPECT_NEAR(integratedLufs(*wav), target, band);
+    }
+}
+
+TEST(Sounds, EverySoundBeginsAndEndsOnSilence) {
+    // a first or last sample far from zero clicks
+    const int nearSilence = 32;  // -60 dBFS
+    for (const QString& name : allSoundNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const auto wav = pairlet::loadWav(outputFile(name).toStdString());
+        ASSERT_TRUE(wav);
+        ASSERT_FALSE(wav->samples.empty());
+        EXPECT_LE(std::abs(int(wav->samples.front())), nearSilence);
+        EXPECT_LE(std::abs(int(wav->samples.back())), nearSilence);
+    }
+}
+
+// The tune as a player follows it: the strongest pitch, in semitones
+// (MIDI numbers), in each 150 ms slot of the first 1.8 s; nullopt where
+// the slot is silent or the sound is over.
+std::vector<std::optional<double>> pitchContour(const pairlet::WavSound& wav) {
+    // halved to 11025 Hz: the tunes' fundamentals lie far below 5 kHz
+    std::vector<double> x;
+    for (size_t i = 0; i + 1 < wav.samples.size(); i += 2)
+        x.push_back((double(wav.samples[i]) + wav.samples[i + 1]) / 2.0);
+    const double rate = wav.sampleRate / 2.0;
+    const size_t frame = 512, hop = 256, minLag = 8, maxLag = 160;  // 69 Hz to 1.4 kHz
+
+    struct Frame {
+        double seconds, energy, pitch;
+    };
+    std::vector<Frame> frames;
+    double loudest = 0;
+    for (size_t at = 0; at + frame + maxLag <= x.size(); at += hop) {
+        double energy = 0;
+        for (size_t i = at; i < at + frame; ++i) energy += x[i] * x[i];
+        double best = -1;
+        std::vector<double> r(maxLag + 1, 0.0);
+        for (size_t lag = minLag; lag <= maxLag; ++lag) {
+            double xy = 0, yy = 0;
+            for (size_t i = at; i < at + frame; ++i) {
+                xy += x[i] * x[i + lag];
+                yy += x[i + lag] * x[i + lag];
+            }
+            r[lag] = energy > 0 && yy > 0 ? xy / std::sqrt(energy * yy) : 0.0;
+            best = std::max(best, r[lag]);
+        }
+        // the shortest period nearly as good as the best, against octave slips
+        size_t lag = minLag;
+        while (lag < maxLag && r[lag] < 0.9 * best) ++lag;
+        const double hz = rate / double(lag);
+        frames.push_back({double(at + frame / 2) / rate, energy, 69 + 12 * std::log2(hz / 440.0)});
+        loudest = std::max(loudest, energy);
+    }
+    const int parts = 12;
+    const double part = 0.15;
+    std::vector<std::optional<double>> contour(parts);
+    for (int s = 0; s < parts; ++s) {
+        std::vector<double> pitches;
+        for (const Frame& f : frames)
+            if (f.seconds >= s * part && f.seconds < (s + 1) * part && f.energy > loudest / 1000)
+                pitches.push_back(f.pitch);
+        if (pitches.empty()) continue;
+        std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
+        contour[s] = pitches[pitches.size() / 2];
+    }
+    return contour;
+}
+
+// Mean distance of two contours in semitones; a slot that sounds in one
+// and is silent in the other counts an octave, and so does any wider gap.
+double contourDistance(const std::vector<std::optional<double>>& a, const std::vector<std::optional<double>>& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!a[i] && !b[i]) continue;
+        sum += a[i] && b[i] ? std::min(12.0, std::abs(*a[i] - *b[i])) : 12.0;
+    }
+    return sum / double(a.size());
+}
+
+TEST(Sounds, NoTwoBoardSoundsFollowTheSamePitchContour) {
+    // different keys, directions, rhythms or lengths all move the contour;
+    // two tunes closer than this on average are near-twins to the ear (two
+    // rising C-major arpeggios to a high C, of one length, came to 3.5)
+    const double minSemitones = 4.0;
+    std::vector<std::vector<std::optional<double>>> contours;
+    for (int n = 1; n <= 24; ++n) {
+        const auto wav = pairlet::loadWav(outputFile(twoDigits(n) + ".wav").toStdString());
+        ASSERT_TRUE(wav) << n;
+        contours.push_back(pitchContour(*wav));
+    }
+    for (size_t i = 0; i < contours.size(); ++i)
+        for (size_t j = i + 1; j < contours.size(); ++j) {
+            const double d = contourDistance(contours[i], contours[j]);
+            if (std::getenv("PAIRLET_PRINT_CONTOURS"))
+                std::printf("%02zu %02zu %.2f\n", i + 1, j + 1, d);
+            EXPECT_GE(d, minSemitones) << twoDigits(int(i) + 1).toStdString() << ".wav and "
+                                       << twoDigits(int(j) + 1).toStdString() << ".wav follow one tune";
         }
 }
 

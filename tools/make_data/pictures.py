@@ -2,7 +2,9 @@
 """Builds the 24 hidden pictures, 320 x 240: twelve cartoons as 4-bit
 (16-colour) BMP files and twelve photographs as 8-bit (256-colour) BMP files,
 all uncompressed. Sources are Debian packages (see data/CREDITS); the
-pyramids and the barn are drawn here.
+pyramids and the barn are drawn here. Packages used for one photograph only
+are not installed: tools/make_data.sh unpacks them and names the folder in
+PAIRLET_DEB_ROOT.
 
 Usage: pictures.py OUTDIR
 """
@@ -24,6 +26,7 @@ CLIPART = "/usr/share/openclipart/svg"
 STAMPS = "/usr/share/tuxpaint/stamps"
 EMOJI = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 GCOMPRIS = "/usr/share/gcompris-qt/rcc"
+DEB_ROOT = os.environ.get("PAIRLET_DEB_ROOT", "/")
 
 
 # ---- sources ---------------------------------------------------------------
@@ -54,14 +57,21 @@ def emoji(codepoint):
     return trimmed(img)
 
 
-def gcompris(rcc_name, path):
+def gcompris(rcc_name, path, mode="RGB"):
     res = rcc.Rcc(os.path.join(GCOMPRIS, rcc_name))
     for p, i in res.files():
         if p == path:
-            img = Image.open(io.BytesIO(res.read(i))).convert("RGB")
+            img = Image.open(io.BytesIO(res.read(i))).convert(mode)
             img.load()
             return img
     raise FileNotFoundError(path)
+
+
+def unpacked(path):
+    """A file from a package that make_data.sh unpacked (or that is installed)."""
+    img = Image.open(os.path.join(DEB_ROOT, path.lstrip("/")))
+    img.load()
+    return img
 
 
 def trimmed(img):
@@ -212,27 +222,28 @@ def beetle():
 # ---- the photographs -------------------------------------------------------
 
 def tiger():
-    bg = scene(((120, 170, 220), (200, 220, 235)), ((190, 170, 90), (120, 110, 50)), 110, True)
-    return place(bg, stamp("animals/mammals/cats/tiger.png"), 315, 235, cy=130)
+    # "Siberischer tiger de edit02", a photograph already cut to 320 x 240
+    return cover(unpacked("/usr/lib/x86_64-linux-gnu/qt5/examples/wayland/server-buffer/"
+                          "compositor/images/Siberischer_tiger_de_edit02.jpg").convert("RGB"))
 
 
 def toucan():
-    bg = gradient((30, 90, 40), (120, 170, 80))
-    d = ImageDraw.Draw(bg)
-    d.line([(0, 205), (320, 185)], fill=(90, 60, 30), width=9)
-    return place(bg, stamp("animals/birds/tucan.png"), 305, 232)
+    img = gcompris("erase.rcc", "/gcompris/src/activities/erase/resource/toucan.webp")
+    # the bird from the crown to the feet, its beak reaching the right third
+    return img.crop((30, 110, 830, 710)).resize((W, H), Image.LANCZOS)
 
 
 def saturn():
-    bg = Image.new("RGB", (W, H), (0, 0, 8))
-    d = ImageDraw.Draw(bg)
-    rnd = random.Random(6)
-    for _ in range(160):
-        x, y, v = rnd.randrange(W), rnd.randrange(H), rnd.randrange(90, 256)
-        d.point((x, y), fill=(v, v, v))
-    return place(bg, stamp("space/planets/6_saturn.png").rotate(35, expand=True,
-                                                                 resample=Image.BICUBIC),
-                 310, 232)
+    img = gcompris("solar_system.rcc", "/gcompris/src/activities/solar_system/resource/saturn.webp",
+                   "RGBA")
+    # the rings turned nearly level, so that they cross the whole frame
+    img = img.rotate(40, resample=Image.BICUBIC, expand=True)
+    bg = Image.new("RGBA", img.size, (0, 0, 0, 255))
+    img = Image.alpha_composite(bg, img).convert("RGB")
+    cx, cy = img.width / 2 - 30, img.height / 2
+    half_w = 240
+    return img.crop((round(cx - half_w), round(cy - half_w * 3 / 4),
+                     round(cx + half_w), round(cy + half_w * 3 / 4))).resize((W, H), Image.LANCZOS)
 
 
 def butterfly():
@@ -242,14 +253,19 @@ def butterfly():
 
 
 def race_car_photo():
-    bg = scene(((130, 180, 230), (210, 225, 240)), ((95, 95, 100), (60, 60, 65)), 120, True)
+    bg = scene(((130, 180, 230), (210, 225, 240)), ((95, 95, 100), (60, 60, 65)), 62, True)
     d = ImageDraw.Draw(bg)
-    d.rectangle([0, 95, W, 118], fill=(60, 140, 60))
+    d.rectangle([0, 40, W, 60], fill=(60, 140, 60))
     for x in range(0, W, 20):   # kerb
-        d.rectangle([x, 116, x + 10, 124], fill=(220, 30, 30))
-        d.rectangle([x + 10, 116, x + 20, 124], fill=(245, 245, 245))
-    d.rectangle([0, 222, W, 226], fill=(240, 240, 240))
-    return place(bg, stamp("vehicles/race/indycar.png"), 316, 200, cy=172, shadow=True)
+        d.rectangle([x, 58, x + 10, 66], fill=(220, 30, 30))
+        d.rectangle([x + 10, 58, x + 20, 66], fill=(245, 245, 245))
+    d.rectangle([0, 226, W, 230], fill=(240, 240, 240))
+    # close up: the car from its nose to behind the driver, so that it
+    # reaches into every third of the picture
+    car = stamp("vehicles/race/indycar.png")
+    scale = 150 / car.height
+    car = car.resize((round(car.width * scale), 150), Image.LANCZOS)
+    return place(bg, car, car.width, car.height, cx=W - 6 - car.width / 2, cy=116, shadow=True)
 
 
 def fighter_jet():
@@ -257,7 +273,7 @@ def fighter_jet():
     d = ImageDraw.Draw(bg)
     cloud(d, 10, 200, 1.3, (235, 240, 250))
     cloud(d, 250, 215, 1.0, (235, 240, 250))
-    return place(bg, stamp("military/vehicles/f22_raptor.png"), 300, 220)
+    return place(bg, stamp("military/vehicles/f22_raptor.png"), 380, 262, cy=118)
 
 
 def taj_mahal():
@@ -277,7 +293,7 @@ def wolf():
 
 def frog():
     bg = scene(((60, 110, 60), (100, 150, 80)), ((50, 90, 120), (30, 60, 90)), 150, True)
-    return place(bg, stamp("animals/amphibians/frog.png"), 310, 220, cy=135)
+    return place(bg, stamp("animals/amphibians/frog.png"), 350, 250, cx=W / 2 - 6, cy=128)
 
 
 def red_barn():
@@ -329,7 +345,7 @@ def red_barn():
 
 def grasshopper():
     bg = gradient((230, 225, 180), (170, 150, 90))
-    return place(bg, stamp("animals/insects/grasshopper.png"), 310, 230)
+    return place(bg, stamp("animals/insects/grasshopper.png"), 345, 248, cy=116)
 
 
 CARTOONS = [turtle, seahorse, mouse, fish, airplane, sun, pyramids, lighthouse,
