@@ -205,9 +205,11 @@ bool MainWindow::startUp() {
         return false;
     }
 
+    started_ = true;
     game_->setLibraryChecks();
     setBusy(false);
     if (services_.showIntro) services_.showIntro(this);
+    if (ended_) return false;  // ended from outside during the intro
     setBusy(true);
     if (state_.boardSize == "beginner") game_->hideAllButtons();
     game_->dealBoard();
@@ -215,11 +217,15 @@ bool MainWindow::startUp() {
     return true;
 }
 
-bool MainWindow::save() {
+WriteResult MainWindow::writeSettings() {
     settings_.pictureLibrary = state_.pictureLibrary;
     settings_.boardSize = state_.boardSize;
     ++saveCount_;
-    WriteResult result = SaveSettings(settingsPath(), settings_);
+    return SaveSettings(settingsPath(), settings_);
+}
+
+bool MainWindow::save() {
+    WriteResult result = writeSettings();
     if (!result.ok) {
         services_.messages.stop(this,
                                 QStringLiteral("The champions and settings could not be saved to %1:\n%2")
@@ -244,6 +250,28 @@ void MainWindow::exitProgram() {
     else QApplication::exit(0);
 }
 
+void MainWindow::endFromOutside() {
+    if (started_) {
+        exitProgram();
+        return;
+    }
+    // A start-up message is up; the file was not read, so it is not written.
+    ended_ = true;
+    if (services_.endProgram) services_.endProgram();
+    else QApplication::exit(0);
+}
+
+void MainWindow::saveForSession() {
+    if (started_ && !ended_) save();
+}
+
+void MainWindow::saveAtExit() {
+    if (started_ && !ended_) {
+        writeSettings();
+        ended_ = true;
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!ended_) {
         save();
@@ -254,7 +282,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 ChampionContext MainWindow::championContext() {
     return {settings_.champions, state_.boardSize, state_.clickCount,
-            state_.newChampion, state_.champName, services_.messages};
+            state_.newChampion, state_.champName, services_.messages, [this] { save(); }};
 }
 
 void MainWindow::highScores() {

@@ -54,6 +54,15 @@ public:
     void goodbye();
     void exitProgram();
 
+    // Ending from outside (a signal): as the close box does, from whatever is
+    // open; before the game has started there is nothing to save.
+    void endFromOutside();
+    // The session manager's request before logout: the file is written now.
+    void saveForSession();
+    // Called while the program is being ended by exit() from a library (the
+    // display went away): writes the file without touching any window.
+    void saveAtExit();
+
     std::string settingsPath() const { return services_.appDir + "pairlet.ini"; }
     ProgramState& state() { return state_; }
     Settings& settings() { return settings_; }
@@ -112,6 +121,7 @@ private:
     void resetHighScores();
     void guess();
     bool save();
+    WriteResult writeSettings();
     std::vector<std::string> missingDataFiles() const;
 
     Services services_;
@@ -133,6 +143,7 @@ private:
     QAction* resetAction_ = nullptr;
     QTimer winner_;
     bool ended_ = false;
+    bool started_ = false;  // settings read and data found: there is something to save
     int saveCount_ = 0;
 };
 
