@@ -491,7 +491,9 @@ TEST(OutsideEnding, EachSignalEndsLikeTheCloseBoxFromEveryState) {
             EXPECT_EQ(app.ends, 1);
             EXPECT_EQ(app.window->saveCount(), 1);
             EXPECT_EQ(folder.read("pairlet.ini"), defaultIni());
-            if (where == Where::Effect) EXPECT_EQ(endsDuringTheEffect, 0);
+            if (where == Where::Effect) {
+                EXPECT_EQ(endsDuringTheEffect, 0);
+            }
             letLoopsRunAgain();
         }
     }
@@ -519,7 +521,9 @@ TEST(OutsideEnding, LogoutAndALostDisplaySaveAndNothingBeforeTheStart) {
         SCOPED_TRACE(c.what);
         Folder folder(&lf);
         App app(folder);
-        if (c.started) ASSERT_TRUE(app.window->startUp());
+        if (c.started) {
+            ASSERT_TRUE(app.window->startUp());
+        }
         c.act(*app.window);
         EXPECT_EQ(folder.read("pairlet.ini"), c.expected);
         EXPECT_EQ(app.ends, c.ends);
@@ -527,14 +531,15 @@ TEST(OutsideEnding, LogoutAndALostDisplaySaveAndNothingBeforeTheStart) {
     }
 }
 
-// Whether the running child has its handlers for the three signals.
-bool catchesEndingSignals(qint64 pid) {
+// Whether the running child has handlers for all the signals given.
+bool catches(qint64 pid, std::vector<int> signals_) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly)) return false;
     for (const QByteArray& line : status.readAll().split('\n')) {
         if (!line.startsWith("SigCgt:")) continue;
         const qulonglong caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
-        const qulonglong wanted = (1ull << (SIGTERM - 1)) | (1ull << (SIGINT - 1)) | (1ull << (SIGHUP - 1));
+        qulonglong wanted = 0;
+        for (int s : signals_) wanted |= 1ull << (s - 1);
         return (caught & wanted) == wanted;
     }
     return false;
@@ -552,7 +557,7 @@ TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
 
     struct Case {
         const char* what;
-        std::vector<int> signals;
+        std::vector<int> sent;
         bool saved;  // else killed at once, the file whole
     };
     const std::vector<Case> cases = {
@@ -573,10 +578,20 @@ TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
         child.start(program, {});
         ASSERT_TRUE(child.waitForStarted());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!catchesEndingSignals(child.processId()) && std::chrono::steady_clock::now() < deadline)
+        const std::vector<int> ending = {SIGTERM, SIGINT, SIGHUP};
+        while (!catches(child.processId(), ending) && std::chrono::steady_clock::now() < deadline)
             QThread::msleep(2);
-        ASSERT_TRUE(catchesEndingSignals(child.processId()));
-        for (int signal : c.signals) kill(pid_t(child.processId()), signal);
+        ASSERT_TRUE(catches(child.processId(), ending));
+        for (size_t i = 0; i < c.sent.size(); ++i) {
+            // The next one only once the handler has taken this one (the
+            // first SIGINT gives SIGINT back to its default): pending
+            // signals of one kind would merge.
+            if (i > 0) {
+                while (catches(child.processId(), {c.sent[i - 1]})) {
+                }
+            }
+            kill(pid_t(child.processId()), c.sent[i]);
+        }
         ASSERT_TRUE(child.waitForFinished(60000));
         const QByteArray saved = folder.read("pairlet.ini");
         if (c.saved) {
