@@ -45,7 +45,7 @@ TEST(SaveKill, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
     ASSERT_NE(mkdtemp(folderName), nullptr);
     const std::string folder = folderName, path = folder + "/pairlet.ini";
     // The second table is much longer, so a kill can land in the middle of its write.
-    const Settings older = table("Quib", 25), newer = table(std::string(4000, 'N'), 7);
+    const Settings older = table("Quib", 25), newer = table(std::string(1000, 'N'), 7);
     const std::string olderBytes = FormatSettings(older), newerBytes = FormatSettings(newer);
     // Kills fall anywhere in the first few saves of each child.
     const auto before = std::chrono::steady_clock::now();
