@@ -587,7 +587,7 @@ TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
             // first SIGINT gives SIGINT back to its default): pending
             // signals of one kind would merge.
             if (i > 0) {
-                while (catches(child.processId(), {c.sent[i - 1]})) {
+                while (catches(child.processId(), {c.sent[i - 1]}) && std::chrono::steady_clock::now() < deadline) {
                 }
             }
             kill(pid_t(child.processId()), c.sent[i]);
