@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "champions/Champions.h"
 #include "game/BoardFocus.h"
@@ -190,8 +191,14 @@ bool MainWindow::startUp() {
     setCommandEnabled(Command::Guess, false);
 
     auto loaded = LoadSettings(settingsPath());
-    // A per-user file that cannot be read: play from the shipped default.
-    if (!loaded && !services_.defaultSettings.empty()) loaded = LoadSettings(services_.defaultSettings);
+    // No per-user file could be made (no writable home): play from the shipped
+    // default. One that is there but cannot be read is refused like any bad
+    // file, so that a save never replaces the player's champions with defaults.
+    if (!loaded && !services_.defaultSettings.empty()) {
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(settingsPath(), error)))
+            loaded = LoadSettings(services_.defaultSettings);
+    }
     if (!loaded) {
         setBusy(false);
         services_.messages.stop(nullptr,
@@ -218,9 +225,11 @@ bool MainWindow::startUp() {
         return false;
     }
 
+    started_ = true;
     game_->setLibraryChecks();
     setBusy(false);
     if (services_.showIntro) services_.showIntro(this);
+    if (ended_) return false;  // ended from outside during the intro
     setBusy(true);
     if (state_.boardSize == "beginner") game_->hideAllButtons();
     game_->dealBoard();
@@ -228,11 +237,15 @@ bool MainWindow::startUp() {
     return true;
 }
 
-bool MainWindow::save() {
+WriteResult MainWindow::writeSettings() {
     settings_.pictureLibrary = state_.pictureLibrary;
     settings_.boardSize = state_.boardSize;
     ++saveCount_;
-    WriteResult result = SaveSettings(settingsPath(), settings_);
+    return SaveSettings(settingsPath(), settings_);
+}
+
+bool MainWindow::save() {
+    WriteResult result = writeSettings();
     if (!result.ok) {
         services_.messages.stop(this,
                                 QStringLiteral("The champions and settings could not be saved to %1:\n%2")
@@ -257,6 +270,28 @@ void MainWindow::exitProgram() {
     else QApplication::exit(0);
 }
 
+void MainWindow::endFromOutside() {
+    if (started_) {
+        exitProgram();
+        return;
+    }
+    // A start-up message is up; the file was not read, so it is not written.
+    ended_ = true;
+    if (services_.endProgram) services_.endProgram();
+    else QApplication::exit(0);
+}
+
+void MainWindow::saveForSession() {
+    if (started_ && !ended_) save();
+}
+
+void MainWindow::saveAtExit() {
+    if (started_ && !ended_) {
+        writeSettings();
+        ended_ = true;
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!ended_) {
         save();
@@ -267,7 +302,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 ChampionContext MainWindow::championContext() {
     return {settings_.champions, state_.boardSize, state_.clickCount,
-            state_.newChampion, state_.champName, services_.messages};
+            state_.newChampion, state_.champName, services_.messages, [this] { save(); }};
 }
 
 void MainWindow::highScores() {

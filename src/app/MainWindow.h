@@ -58,6 +58,15 @@ public:
     void goodbye();
     void exitProgram();
 
+    // Ending from outside (a signal): as the close box does, from whatever is
+    // open; before the game has started there is nothing to save.
+    void endFromOutside();
+    // The session manager's request before logout: the file is written now.
+    void saveForSession();
+    // Called while the program is being ended by exit() from a library (the
+    // display went away): writes the file without touching any window.
+    void saveAtExit();
+
     std::string settingsPath() const {
         return services_.settingsFile.empty() ? services_.appDir + "pairlet.ini" : services_.settingsFile;
     }
@@ -120,6 +129,7 @@ private:
     void resetHighScores();
     void guess();
     bool save();
+    WriteResult writeSettings();
     std::vector<std::string> missingDataFiles() const;
     // Keyboard on the board: one button is the board's stop in the Tab chain.
     void setBoardTabStop(int index);
@@ -147,6 +157,7 @@ private:
     QAction* resetAction_ = nullptr;
     QTimer winner_;
     bool ended_ = false;
+    bool started_ = false;  // settings read and data found: there is something to save
     int saveCount_ = 0;
     int boardTabStop_ = -1;
     bool refocusBoard_ = false;  // the board emptied under the focus

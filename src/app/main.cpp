@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Locations.h"
 #include "platform/SdlSound.h"
+#include "platform/Signals.h"
 #include "screens/Screens.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    pairlet::OutsideEnding outsideEnding;  // before SDL starts: signals, logout and a lost display save
     // The per-user folder is named after these: ~/.local/share/pairlet/.
     QApplication::setApplicationName(QStringLiteral("pairlet"));
     QApplication::setApplicationVersion(QStringLiteral(PAIRLET_VERSION));
@@ -44,6 +46,8 @@ int main(int argc, char** argv) {
             pairlet::ShowIntro(parent, appDir, introPlayer, random, messages, pairlet::screenColourDepth());
         },
         {}, where.settingsFile, where.defaultSettings});
+    outsideEnding.setHandlers({[&] { window.endFromOutside(); }, [&] { window.saveForSession(); },
+                               [&] { window.saveAtExit(); }});
     if (!window.startUp()) return 0;
     window.show();
     return app.exec();

@@ -180,6 +180,7 @@ void TopTenDialog::activate() {
     const int16_t entryScore = ctx_.clickCount;
 
     for (int i = 0; i < 10; ++i) setHighlighted(i, false);
+    const bool filed = ctx_.newChampion;
     if (ctx_.newChampion) {
         ctx_.newChampion = false;
         setHighlighted(InsertChampion(ctx_.table, ctx_.boardSize, entryName, entryScore), true);
@@ -190,6 +191,7 @@ void TopTenDialog::activate() {
         lblNames_[i]->setText(QString::fromStdString(c.name));
         lblScores_[i]->setText(QString::fromStdString(FormatScore(c.score)));
     }
+    if (filed && ctx_.saveTable) ctx_.saveTable();
 }
 
 }  // namespace pairlet

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <QString>
@@ -19,6 +20,9 @@ struct ChampionContext {
     bool& newChampion;
     std::string& champName;
     Messages& messages;
+    // Writes the table once a new champion is filed and shown, so nothing
+    // that happens before the exit can lose it.
+    std::function<void()> saveTable = {};
 };
 
 // A game qualifies when its clicks are strictly fewer than the score in lastRow.

@@ -3,15 +3,16 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,13 +21,26 @@ namespace {
 
 constexpr int kLines = 22;
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string trimBlanks(const std::string& s) {
+// A CR inside a field would be written as a blank (see oneLine); reading it
+// as one already makes what a save writes read back the same.
+std::string crToBlank(std::string s) {
+    for (char& c : s)
+        if (c == '\r') c = ' ';
+    return s;
+}
+
+// Lines 1 and 2 lose surrounding blanks, and the CR of CR CR LF line ends.
+// Tabs are kept: a tab before "beginner" makes another board size.
+std::string trimSetting(const std::string& s) {
+    auto trimmed = [](char c) { return c == ' ' || c == '\r'; };
     size_t b = 0, e = s.size();
-    while (b < e && isBlank(s[b])) ++b;
-    while (e > b && isBlank(s[e - 1])) --e;
-    return s.substr(b, e - b);
+    while (b < e && trimmed(s[b])) ++b;
+    while (e > b && trimmed(s[e - 1])) --e;
+    return crToBlank(s.substr(b, e - b));
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -60,6 +74,8 @@ std::string windows1252ToUtf8(const std::string& line) {
 }
 
 std::string decodeLine(const std::string& raw) {
+    if (std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return raw;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     (void)QString(utf8(QByteArrayView(raw.data(), static_cast<qsizetype>(raw.size()))));
     return utf8.hasError() ? windows1252ToUtf8(raw) : raw;
@@ -78,6 +94,63 @@ std::vector<std::string> splitLines(const std::string& content) {
         start = nl + 1;
     }
     return lines;
+}
+
+// Some editors save "Unicode" text as UTF-16. Decodes it (a byte order
+// mark, or NUL bytes in the first two lines, tells it from 8-bit text) to
+// UTF-8; nullopt when it is neither clean UTF-16 nor text without NULs.
+std::optional<std::string> utf16ToUtf8(std::string_view bytes) {
+    bool littleEndian = true;
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        littleEndian = bytes[0] == '\xFF';
+        bytes.remove_prefix(2);  // only this one mark; a second one is text
+    } else {
+        size_t firstBreak = bytes.find('\n');
+        size_t secondBreak = firstBreak == std::string_view::npos ? firstBreak : bytes.find('\n', firstBreak + 1);
+        std::string_view head = bytes.substr(0, secondBreak);
+        size_t odd = 0, even = 0;
+        for (size_t i = 0; i < head.size(); ++i)
+            if (head[i] == '\0') ++(i % 2 ? odd : even);
+        if (odd + even == 0) return std::nullopt;  // NUL bytes further on: damaged 8-bit text
+        littleEndian = odd >= even;                // "l\0i\0b\0" is little-endian
+    }
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (decoder.hasError() || !text.isValidUtf16() || text.contains(QChar(u'\0'))) return std::nullopt;
+    return text.toStdString();
+}
+
+bool isUtf16(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+           bytes.find('\0') != std::string_view::npos;
+}
+
+// The whole file if it is a regular file of at most kMaxSettingsBytes.
+// Anything else (a folder, pipe, device or socket) is refused before it is
+// read, and a pipe never blocks the start.
+std::optional<std::string> readSettingsFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string content;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);  // it may have been swapped since
+    char buf[65536];
+    while (ok) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        content.append(buf, static_cast<size_t>(n));
+        ok = content.size() <= kMaxSettingsBytes;
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    return content;
 }
 
 // A line break inside a field (a pasted name) would shift every later line
@@ -103,6 +176,34 @@ bool writeAll(int fd, const std::string& data) {
         left -= static_cast<size_t>(n);
     }
     return true;
+}
+
+// A save killed between creating its temporary file and the rename leaves
+// "<file>.tmp<pid>-<n>" behind. Those of processes that are gone are removed;
+// a live one may be another Pairlet saving right now.
+void removeStaleTemporaries(const std::string& target) {
+    namespace fs = std::filesystem;
+    const fs::path file(target);
+    const std::string prefix = file.filename().string() + ".tmp";
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        std::string_view rest = std::string_view(name).substr(prefix.size());
+        long long pid = 0;
+        auto [afterPid, pidError] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        if (pidError != std::errc() || afterPid == rest.data() || pid <= 0 ||
+            afterPid == rest.data() + rest.size() || *afterPid != '-')
+            continue;
+        std::string_view attempt(afterPid + 1, static_cast<size_t>(rest.data() + rest.size() - afterPid - 1));
+        if (attempt.empty() || attempt.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        if (pid != ::getpid() && pid <= INT32_MAX && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
+            continue;
+        std::error_code typeError;
+        if (it->is_directory(typeError)) continue;
+        ::unlink(it->path().c_str());
+    }
 }
 
 }  // namespace
@@ -149,32 +250,55 @@ std::string FormatScore(double score) {
 }
 
 std::optional<Settings> LoadSettings(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    if (content.compare(0, 3, "\xEF\xBB\xBF") == 0) content.erase(0, 3);  // editors' byte order mark
+    std::optional<std::string> content = readSettingsFile(path);
+    if (!content) return std::nullopt;
+    return ParseSettings(*content);
+}
 
-    std::vector<std::string> lines = splitLines(content);
+std::optional<Settings> ParseSettings(std::string_view bytes) {
+    if (bytes.size() > kMaxSettingsBytes) return std::nullopt;
+    std::string text;
+    if (isUtf16(bytes)) {
+        std::optional<std::string> decoded = utf16ToUtf8(bytes);
+        if (!decoded) return std::nullopt;
+        text = std::move(*decoded);
+    } else {
+        // An editor's byte order mark, at the very start only.
+        if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+        text = bytes;
+    }
+
+    std::vector<std::string> lines = splitLines(text);
     if (lines.size() < kLines) return std::nullopt;
 
     Settings s;
-    s.pictureLibrary = trimBlanks(decodeLine(lines[0]));
-    s.boardSize = trimBlanks(decodeLine(lines[1]));
+    s.pictureLibrary = trimSetting(decodeLine(lines[0]));
+    s.boardSize = trimSetting(decodeLine(lines[1]));
     for (size_t row = 0; row < s.champions.size(); ++row) {
         const std::string line = decodeLine(lines[row + 2]);
         size_t comma = line.find(',');
         if (comma == std::string::npos) return std::nullopt;
         std::optional<double> score = ParseScore(line.substr(comma + 1));
         if (!score) return std::nullopt;
-        s.champions[row] = {line.substr(0, comma), *score};
+        s.champions[row] = {crToBlank(line.substr(0, comma)), *score};
     }
+    // Old 8-bit names grow as UTF-8; what the next save writes must still be
+    // readable.
+    if (FormatSettings(s).size() > kMaxSettingsBytes) return std::nullopt;
     return s;
 }
 
-WriteResult SaveSettings(const std::string& path, const Settings& s) {
+std::string FormatSettings(const Settings& s) {
     std::string data = oneLine(s.pictureLibrary) + "\r\n" + oneLine(s.boardSize) + "\r\n";
     for (const Champion& c : s.champions) data += oneLine(c.name) + "," + FormatScore(c.score) + "\r\n";
+    // The reader drops one mark at the very start; a library that begins
+    // with one keeps it that way.
+    if (data.starts_with(kUtf8Bom)) data.insert(0, kUtf8Bom);
+    return data;
+}
+
+WriteResult SaveSettings(const std::string& path, const Settings& s) {
+    const std::string data = FormatSettings(s);
 
     // Replace what a link points at, not the link itself.
     std::string target = path;
@@ -183,6 +307,8 @@ WriteResult SaveSettings(const std::string& path, const Settings& s) {
         auto resolved = std::filesystem::canonical(path, fsError);
         if (!fsError) target = resolved.string();
     }
+
+    removeStaleTemporaries(target);
 
     // Write a temporary file beside the target and rename it over the target,
     // so a crash or a full disk never leaves a truncated file.

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pairlet {
 
@@ -27,11 +29,24 @@ struct WriteResult {
     std::string error;  // why the write failed, for the player
 };
 
-// nullopt when the file cannot be read whole: missing, fewer than 22 lines,
-// a champion line without a comma, or a score too large for a double.
+// Larger files are refused: a link to a device or a runaway file must not
+// fill the memory.
+constexpr size_t kMaxSettingsBytes = 1 << 20;
+
+// nullopt when the file cannot be read whole: missing, not a regular file,
+// larger than kMaxSettingsBytes, fewer than 22 lines, a champion line
+// without a comma, a score too large for a double, or text that is not
+// 8-bit or UTF-16 (stray NUL bytes).
 std::optional<Settings> LoadSettings(const std::string& path);
 
+// The values in the file's bytes, with the same refusals as LoadSettings.
+std::optional<Settings> ParseSettings(std::string_view bytes);
+
+// The bytes SaveSettings writes; ParseSettings reads them back to s.
+std::string FormatSettings(const Settings& s);
+
 // Replaces the file in one step: on failure the previous file stays whole.
+// Temporary files that killed saves left beside it are removed.
 WriteResult SaveSettings(const std::string& path, const Settings& s);
 
 // Writes the two settings of s and the starting table ("Quib", 25 to 500),

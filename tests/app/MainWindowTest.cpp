@@ -12,6 +12,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QDialog>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -21,6 +29,7 @@
 #include "champions/ChampionDialogs.h"
 #include "platform/Locations.h"
 #include "platform/Numbers.h"
+#include "platform/Signals.h"
 #include "platform/Widgets.h"
 #include "screens/Guess.h"
 
@@ -78,14 +87,23 @@ struct App {
     FakeMessages messages;
     int intros = 0;
     int ends = 0;
+    std::function<void(QWidget*)> intro;  // runs as the intro would
+    std::function<void()> onEnd;          // runs as the program ends
     std::unique_ptr<MainWindow> window;
 
     explicit App(const Folder& folder, std::string settingsFile = {}, std::string defaultSettings = {}) {
         // Closing one test's window must not end the modal loops of the next.
         QApplication::setQuitOnLastWindowClosed(false);
-        window = std::make_unique<MainWindow>(
-            Services{folder.appDir(), sound, random, pauser, messages, [this](QWidget*) { ++intros; },
-                     [this] { ++ends; }, std::move(settingsFile), std::move(defaultSettings)});
+        window = std::make_unique<MainWindow>(Services{folder.appDir(), sound, random, pauser, messages,
+                                                       [this](QWidget* parent) {
+                                                           ++intros;
+                                                           if (intro) intro(parent);
+                                                       },
+                                                       [this] {
+                                                           ++ends;
+                                                           if (onEnd) onEnd();
+                                                       },
+                                                       std::move(settingsFile), std::move(defaultSettings)});
     }
 };
 
@@ -438,7 +456,7 @@ TEST(StartUp, SettingsFileLocation) {
         bool fileReadable(const std::string& p) const override { return SystemFileProbe().fileReadable(p); }
         bool folderWritable(const std::string&) const override { return writable; }
     };
-    enum class Read { Beside, PerUser, Nothing };
+    enum class Read { Beside, PerUser, Shipped, Nothing };
     struct Case {
         const char* name;
         bool folderWritable, shipped;
@@ -451,7 +469,9 @@ TEST(StartUp, SettingsFileLocation) {
         {"writable folder", true, true, nullptr, Read::Beside, "beginner"},
         {"read-only folder", false, true, nullptr, Read::PerUser, "beginner"},
         {"per-user file already there", false, true, mine.constData(), Read::PerUser, "intermediate"},
-        {"per-user file unreadable: the shipped one", false, true, "lib16\r\n", Read::PerUser, "beginner"},
+        {"per-user file there but unreadable: refused, never replaced", false, true, "lib16\r\n", Read::Nothing,
+         ""},
+        {"no per-user file could be made: the shipped one", false, true, "", Read::Shipped, "beginner"},
         {"neither readable", false, false, nullptr, Read::Nothing, ""},
     };
     for (const Case& c : cases) {
@@ -462,7 +482,11 @@ TEST(StartUp, SettingsFileLocation) {
         QTemporaryDir home;
         const std::string userDir = home.path().toStdString() + "/pairlet/";
         const QString userFile = home.path() + "/pairlet/pairlet.ini";
-        if (c.perUser) {
+        if (c.perUser && !*c.perUser) {
+            // A file where the per-user folder should be: nothing can be made there.
+            QFile blocker(home.path() + "/pairlet");
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        } else if (c.perUser) {
             QDir().mkpath(home.path() + "/pairlet");
             QFile f(userFile);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -478,12 +502,26 @@ TEST(StartUp, SettingsFileLocation) {
         if (!started) {
             ASSERT_EQ(app.messages.shown.size(), 1u);
             EXPECT_TRUE(app.messages.shown[0].text.startsWith("Make sure the PAIRLET.INI file"));
-            EXPECT_FALSE(QFile::exists(userFile));
-            EXPECT_FALSE(QFile::exists(folder.path("pairlet.ini")));
+            if (c.perUser) {
+                QFile kept(userFile);
+                ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+                EXPECT_EQ(kept.readAll(), QByteArray(c.perUser));
+            } else {
+                EXPECT_FALSE(QFile::exists(userFile));
+            }
+            if (c.shipped) EXPECT_EQ(folder.read("pairlet.ini"), shipped);
+            else EXPECT_FALSE(QFile::exists(folder.path("pairlet.ini")));
             continue;
         }
         EXPECT_EQ(app.window->state().boardSize, c.boardSize);
         app.window->exitProgram();
+        if (c.read == Read::Shipped) {
+            // Nowhere to save: said at exit, and the program's folder is left alone.
+            ASSERT_EQ(app.messages.shown.size(), 1u);
+            EXPECT_TRUE(app.messages.shown[0].text.startsWith("The champions and settings could not be saved"));
+            EXPECT_EQ(folder.read("pairlet.ini"), shipped);
+            continue;
+        }
         EXPECT_TRUE(app.messages.shown.empty());
         if (c.read == Read::Beside) {
             EXPECT_FALSE(QFile::exists(userFile));
@@ -494,6 +532,225 @@ TEST(StartUp, SettingsFileLocation) {
             ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
             EXPECT_EQ(saved.readAll(), defaultIni(c.boardSize));
         }
+    }
+}
+
+// ---- Endings from outside ----
+
+// Clicks every pair of the dealt board; a champion's name is typed when asked.
+void winTheBoard(App& app) {
+    const auto& board = app.window->game().board();
+    std::map<std::string, std::vector<int>> pairs;
+    for (size_t i = 0; i < board.size(); ++i) pairs[board[i].first].push_back(int(i));
+    for (auto& [sound, idx] : pairs)
+        for (int i : idx) QTest::mouseClick(app.window->boardButton(i), Qt::LeftButton);
+}
+
+TEST(Play, ANewChampionIsInTheFileAsSoonAsTheTableShowsIt) {
+    for (bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable" : "cannot be written");
+        QByteArray ini = defaultIni("beginner");
+        Folder folder(&ini);
+        App app(folder);
+        ASSERT_TRUE(app.window->startUp());
+        app.window->show();
+        if (!writable) {
+            QFile::remove(folder.path("pairlet.ini"));
+            QDir(folder.dir.path()).mkdir("pairlet.ini");
+        }
+        ChampionAnswerer answer("Zoe");
+        winTheBoard(app);
+        ASSERT_TRUE(answer.closed);
+        EXPECT_EQ(app.window->saveCount(), 1);
+        EXPECT_EQ(app.ends, 0);  // the game goes on
+        if (writable) {
+            EXPECT_TRUE(folder.read("pairlet.ini").contains("\r\nZoe,12\r\n"));
+            EXPECT_TRUE(app.messages.shown.empty());
+        } else {
+            ASSERT_EQ(app.messages.shown.size(), 1u);
+            EXPECT_TRUE(app.messages.shown[0].text.contains(folder.path("pairlet.ini")));
+            EXPECT_TRUE(app.messages.shown[0].stopIcon);
+        }
+        QTest::mouseClick(app.window->command(Command::NewGame), Qt::LeftButton);
+        EXPECT_EQ(app.window->panel(Panel::Clicks)->caption(), "Clicks: 0");
+    }
+}
+
+// The program ends from inside any loop by ending them all; the next test's
+// loops must run again.
+void letLoopsRunAgain() {
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+// Pumps events until done() or a bound of rounds; no timed waits.
+template <typename Done>
+void pumpUntil(Done done) {
+    for (int i = 0; i < 1000 && !done(); ++i) QCoreApplication::processEvents();
+}
+
+enum class Where { Intro, Dialog, Board, Effect };
+
+// A real signal, raised in this process, while the program is in each of its
+// states: the file is saved once and the program ends, after the running
+// effect has finished.
+TEST(OutsideEnding, EachSignalEndsLikeTheCloseBoxFromEveryState) {
+    const std::map<Where, const char*> names = {
+        {Where::Intro, "intro"}, {Where::Dialog, "champions table"}, {Where::Board, "board"}, {Where::Effect, "effect"}};
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        for (auto [where, name] : names) {
+            SCOPED_TRACE(std::string(strsignal(signal)) + " during the " + name);
+            QByteArray lf = defaultIni();
+            lf.replace("\r\n", "\n");  // a save writes CR LF
+            Folder folder(&lf);
+            App app(folder);
+            app.onEnd = [] { QApplication::exit(0); };
+            OutsideEnding ending;
+            ending.setHandlers({[&] { app.window->endFromOutside(); }, {}, {}});
+            if (where == Where::Intro) {
+                app.intro = [&](QWidget* parent) {
+                    QDialog intro(parent);
+                    QTimer::singleShot(0, &intro, [&] { raise(signal); });
+                    intro.exec();
+                };
+            }
+            const bool started = app.window->startUp();
+            EXPECT_EQ(started, where != Where::Intro);
+            int endsDuringTheEffect = -1;
+            if (started) {
+                app.window->show();
+                if (where == Where::Dialog) {
+                    QTimer::singleShot(0, [&] { raise(signal); });
+                    app.window->action(MenuItem::HighScores)->trigger();
+                } else if (where == Where::Board) {
+                    raise(signal);
+                } else {
+                    int pausesAfter = -1;
+                    app.pauser.onPause = [&] {
+                        if (pausesAfter++ < 0) raise(signal);
+                        endsDuringTheEffect = app.ends;
+                    };
+                    QTest::mouseClick(app.window->boardButton(0), Qt::LeftButton);
+                    EXPECT_GT(pausesAfter, 5);  // the effect ran on to its end
+                    EXPECT_EQ(app.ends, 0);
+                }
+                pumpUntil([&] { return app.ends > 0; });
+            }
+            EXPECT_EQ(app.ends, 1);
+            EXPECT_EQ(app.window->saveCount(), 1);
+            EXPECT_EQ(folder.read("pairlet.ini"), defaultIni());
+            if (where == Where::Effect) {
+                EXPECT_EQ(endsDuringTheEffect, 0);
+            }
+            letLoopsRunAgain();
+        }
+    }
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] { loop.exit(7); });
+    EXPECT_EQ(loop.exec(), 7);  // later tests' dialogs still run
+}
+
+TEST(OutsideEnding, LogoutAndALostDisplaySaveAndNothingBeforeTheStart) {
+    struct Case {
+        const char* what;
+        std::function<void(MainWindow&)> act;
+        bool started;
+        QByteArray expected;
+        int ends;
+    };
+    QByteArray lf = defaultIni();
+    lf.replace("\r\n", "\n");
+    const std::vector<Case> cases = {
+        {"session manager's save request", [](MainWindow& w) { w.saveForSession(); }, true, defaultIni(), 0},
+        {"exit() from a library", [](MainWindow& w) { w.saveAtExit(); }, true, defaultIni(), 0},
+        {"signal before the game has started", [](MainWindow& w) { w.endFromOutside(); }, false, lf, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder(&lf);
+        App app(folder);
+        if (c.started) {
+            ASSERT_TRUE(app.window->startUp());
+        }
+        c.act(*app.window);
+        EXPECT_EQ(folder.read("pairlet.ini"), c.expected);
+        EXPECT_EQ(app.ends, c.ends);
+        EXPECT_TRUE(app.messages.shown.empty());
+    }
+}
+
+// Whether the running child has handlers for all the signals given.
+bool catches(qint64 pid, std::vector<int> signals_) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (!line.startsWith("SigCgt:")) continue;
+        const qulonglong caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
+        qulonglong wanted = 0;
+        for (int s : signals_) wanted |= 1ull << (s - 1);
+        return (caught & wanted) == wanted;
+    }
+    return false;
+}
+
+// The program itself, started headless in a folder of its own, waits at its
+// intro when the signals come.
+TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
+    QByteArray lf = defaultIni();
+    lf.replace("\r\n", "\n");
+    Folder folder(&lf);
+    const QString program = folder.path("pairlet");
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("PAIRLET_DATA_DIR") + "/pairlet", program));
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+
+    struct Case {
+        const char* what;
+        std::vector<int> sent;
+        bool saved;  // else killed at once, the file whole
+    };
+    const std::vector<Case> cases = {
+        {"SIGTERM", {SIGTERM}, true},
+        {"SIGINT", {SIGINT}, true},
+        {"SIGHUP", {SIGHUP}, true},
+        {"SIGINT twice", {SIGINT, SIGINT}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("pairlet.ini", lf);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(program, {});
+        ASSERT_TRUE(child.waitForStarted());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const std::vector<int> ending = {SIGTERM, SIGINT, SIGHUP};
+        while (!catches(child.processId(), ending) && std::chrono::steady_clock::now() < deadline)
+            QThread::msleep(2);
+        ASSERT_TRUE(catches(child.processId(), ending));
+        for (size_t i = 0; i < c.sent.size(); ++i) {
+            // The next one only once the handler has taken this one (the
+            // first SIGINT gives SIGINT back to its default): pending
+            // signals of one kind would merge.
+            if (i > 0) {
+                while (catches(child.processId(), {c.sent[i - 1]}) && std::chrono::steady_clock::now() < deadline) {
+                }
+            }
+            kill(pid_t(child.processId()), c.sent[i]);
+        }
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QByteArray saved = folder.read("pairlet.ini");
+        if (c.saved) {
+            EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(child.exitCode(), 0);
+            EXPECT_EQ(saved, defaultIni());
+        } else {
+            EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+            EXPECT_TRUE(saved == lf || saved == defaultIni()) << saved.toStdString();
+        }
+        EXPECT_EQ(QDir(folder.dir.path()).entryList({"pairlet.ini.tmp*"}, QDir::Files), QStringList());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "champions/Settings.h"
 
+#include "SettingsCheck.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,11 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace pairlet;
 namespace fs = std::filesystem;
@@ -40,6 +47,16 @@ std::string withLine(int number, const std::string& text) {
     auto lines = standardLines();
     lines[number - 1] = text;
     return join(lines);
+}
+
+// ASCII text as UTF-16, with or without its byte order mark.
+std::string utf16(const std::string& text, bool littleEndian, bool mark) {
+    std::string out;
+    if (mark) out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (char c : text) {
+        out += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+    }
+    return out;
 }
 
 std::string readFile(const std::string& path) {
@@ -93,7 +110,9 @@ std::vector<LoadCase> loadCases() {
         {"last line without line end", join(lines, "\r\n", false), true, "lib16", "beginner", 19, "Quib", 500},
         {"LF line ends", join(lines, "\n"), true, "lib16", "beginner", 19, "Quib", 500},
         {"lines after 22 ignored", join(longer), true, "lib16", "beginner", 19, "Quib", 500},
-        {"settings trimmed", withLine(1, "  liball \t"), true, "liball"},
+        {"settings trimmed of blanks only", withLine(1, "  liball \t"), true, "liball \t"},
+        {"tab before beginner is another size", withLine(2, "\tbeginner"), true, "lib16", "\tbeginner", 10,
+         "Quib", 275},
         {"board size trimmed", withLine(2, " intermediate "), true, "lib16", "intermediate"},
         {"empty settings lines", join({"", "", "A,1", "A,2", "A,3", "A,4", "A,5", "A,6", "A,7", "A,8",
                                        "A,9", "A,10", "A,11", "A,12", "A,13", "A,14", "A,15", "A,16",
@@ -114,6 +133,26 @@ std::vector<LoadCase> loadCases() {
         {"Windows-1252 name", withLine(13, "Jos\xE9 \x80,300"), true, "lib16", "beginner", 10,
          "Jos\xC3\xA9 \xE2\x82\xAC", 300},
         {"byte order mark skipped", "\xEF\xBB\xBF" + join(lines), true},
+        {"CR CR LF line ends", join(lines, "\r\r\n"), true, "lib16", "beginner", 19, "Quib", 500},
+        {"settings trimmed of CR", withLine(1, "\rlib16 \r"), true},
+        {"CR inside a name is a blank", withLine(3, "A\rB,25"), true, "lib16", "beginner", 0, "A B", 25},
+        {"second byte order mark is text", "\xEF\xBB\xBF\xEF\xBB\xBF" + join(lines), true,
+         "\xEF\xBB\xBFlib16"},
+        {"byte order mark only at the start", withLine(2, "\xEF\xBB\xBF" "beginner"), true, "lib16",
+         "\xEF\xBB\xBF" "beginner", 10, "Quib", 275},
+        {"UTF-16 little-endian with mark", utf16(join(lines), true, true), true},
+        {"UTF-16 big-endian with mark", utf16(join(lines), false, true), true, "lib16", "beginner", 19, "Quib",
+         500},
+        {"UTF-16 without mark", utf16(join(lines), true, false), true},
+        {"UTF-16 name", "\xFF\xFE" + utf16(join(standardLines()), true, false).replace(34, 2, std::string("\xE9\0", 2)), true,
+         "lib16", "beginner", 0, "\xC3\xA9uib", 25},
+        {"UTF-16 odd length", utf16(join(lines), true, true) + "x", false},
+        {"UTF-16 lone surrogate", utf16(withLine(3, "Ann,25"), true, true).replace(36, 2, std::string("\x00\xD8", 2)), false},
+        {"UTF-16 NUL character", utf16(withLine(3, "Ann,25"), true, true).replace(36, 2, std::string(2, '\0')),
+         false},
+        {"NUL byte in a later line", withLine(20, std::string("Qu\0ib,450", 9)), false},
+        {"larger than 1 MiB", withLine(3, std::string(kMaxSettingsBytes, 'x') + ",25"), false},
+        {"grows past 1 MiB as UTF-8", withLine(3, std::string(kMaxSettingsBytes / 2, '\xE9') + ",25"), false},
     };
 }
 
@@ -125,6 +164,10 @@ TEST_F(SettingsFile, ReadsEdgeCases) {
         fs::remove(path());
         if (c.content) writeFile(path(), *c.content);
         std::optional<Settings> s = LoadSettings(path());
+        if (c.content) {
+            EXPECT_EQ(readFile(path()), *c.content);  // reading never writes
+            EXPECT_EQ(CheckSettingsBytes(*c.content), "");  // load, save, load gives the same
+        }
         ASSERT_EQ(s.has_value(), c.ok);
         if (!c.ok) continue;
         EXPECT_EQ(s->pictureLibrary, c.lib);
@@ -132,6 +175,72 @@ TEST_F(SettingsFile, ReadsEdgeCases) {
         EXPECT_EQ(s->champions[c.row].name, c.name);
         EXPECT_EQ(s->champions[c.row].score, c.score);
     }
+}
+
+// Whatever stands at the file's place, the start gets the same refusal as a
+// missing file: no crash, no hang, no memory run away, nothing changed.
+TEST_F(SettingsFile, RefusesWhatIsNotARegularFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"folder", [](const std::string& p) { fs::create_directory(p); }},
+        {"named pipe without a writer", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+        {"link to /dev/null", [](const std::string& p) { fs::create_symlink("/dev/null", p); }},
+        {"socket",
+         [](const std::string& p) {
+             int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un addr{};
+             addr.sun_family = AF_UNIX;
+             ASSERT_LT(p.size(), sizeof addr.sun_path);
+             std::copy(p.begin(), p.end(), addr.sun_path);
+             ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+             listen(fd, 1);  // stays open: a live socket
+         }},
+        {"dangling link", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path());
+        c.make(path());
+        const auto type = fs::symlink_status(path()).type();
+        EXPECT_FALSE(LoadSettings(path()).has_value());
+        EXPECT_EQ(fs::symlink_status(path()).type(), type);
+    }
+}
+
+// What a save writes reads back identically, also for values the program
+// itself never writes.
+TEST_F(SettingsFile, UnknownSettingsAreWrittenBackAsRead) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"tab before beginner", withLine(2, "\tbeginner")},
+        {"tab after the library", withLine(1, "lib16\t")},
+        {"second byte order mark", "\xEF\xBB\xBF" + withLine(1, "\xEF\xBB\xBFlib16")},
+        {"the standard file", join(standardLines())},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        writeFile(path(), bytes);
+        std::optional<Settings> s = LoadSettings(path());
+        ASSERT_TRUE(s);
+        ASSERT_TRUE(SaveSettings(path(), *s).ok);
+        EXPECT_EQ(readFile(path()), bytes);
+    }
+    EXPECT_EQ(FirstChampionRow("\tbeginner"), 10);  // 48 buttons
+}
+
+// Every seed of the settings fuzzer passes the fuzzer's own checks here, with
+// the normal compiler.
+TEST(SettingsCorpus, EverySeedKeepsItsValuesThroughASave) {
+    int seeds = 0;
+    for (auto& entry : fs::directory_iterator(PAIRLET_FUZZ_CORPUS)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        EXPECT_EQ(CheckSettingsBytes(readFile(entry.path().string())), "");
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 10);
 }
 
 TEST_F(SettingsFile, WritesCrLfUtf8AndReadsBackTheSameValues) {
@@ -262,6 +371,31 @@ TEST_F(SettingsFile, FailedWriteKeepsThePreviousFile) {
             EXPECT_EQ(readFile(target), before);
         }
     }
+}
+
+// Temporary files of saves killed before their rename go at the next save;
+// those of a process still alive (perhaps saving now) and other names stay.
+TEST_F(SettingsFile, StaleTemporaryFilesGoAtTheNextSave) {
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), alive = std::to_string(getppid());
+    const std::vector<std::pair<std::string, bool>> names = {
+        {"pairlet.ini.tmp" + dead + "-0", false},
+        {"pairlet.ini.tmp" + dead + "-17", false},
+        {"pairlet.ini.tmp" + std::to_string(getpid()) + "-3", false},
+        {"pairlet.ini.tmp" + alive + "-0", true},
+        {"pairlet.ini.tmpl", true},
+        {"pairlet.ini.tmp" + dead, true},
+        {"other.ini.tmp" + dead + "-0", true},
+    };
+    for (const auto& [name, kept] : names) writeFile(dir.path().toStdString() + "/" + name, "half a save");
+    Settings s;
+    ASSERT_TRUE(SaveSettings(path(), s).ok);
+    for (const auto& [name, kept] : names)
+        EXPECT_EQ(fs::exists(dir.path().toStdString() + "/" + name), kept) << name;
+    EXPECT_EQ(readFile(path()), FormatSettings(s));
 }
 
 TEST(FirstChampionRow, OnlyBeginnerIsTheSmallBoard) {

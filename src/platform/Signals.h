@@ -1,0 +1,43 @@
+#pragma once
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+
+namespace pairlet {
+
+// Brings the ways the program is ended from outside to its own ending, on
+// the main thread and between events:
+// - SIGTERM, SIGINT and SIGHUP: the handlers only write the signal's number
+//   to a pipe, whose reader calls `end` from the event loop, so an effect or
+//   a synchronous sound runs to its end first. A second SIGINT ends at once.
+// - The session manager's request to save before logout: `save`.
+// - exit() called from inside a library, as Qt's X11 plugin does when the
+//   display goes away: `lastSave`, from an exit handler, with no windows.
+// One at a time. Make it before anything starts SDL, which otherwise takes
+// SIGINT and SIGTERM for itself.
+class OutsideEnding : public QObject {
+    Q_OBJECT
+public:
+    struct Handlers {
+        std::function<void()> end;
+        std::function<void()> save;
+        std::function<void()> lastSave;
+    };
+
+    OutsideEnding();
+    ~OutsideEnding() override;
+
+    void setHandlers(Handlers handlers);
+
+private:
+    void readPipe();
+
+    Handlers handlers_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    bool ending_ = false;
+};
+
+}  // namespace pairlet

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Fuzzes the settings reader with libFuzzer for a given time.
+# Usage: tools/fuzz.sh [seconds] [more libFuzzer options, e.g. -runs=10000000 -jobs=2]
+# New inputs go to build/fuzz/corpus; a failing input is saved as
+# build/fuzz/crash-* and replayed with: build/fuzz/fuzz/settings_fuzz <file>
+set -e
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+[ $# -gt 0 ] && shift
+
+# Only fuzzing needs clang and its fuzzer runtime; ./test does not.
+tools/deps.sh clang libclang-rt-14-dev
+
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DPAIRLET_FUZZ=ON -DPAIRLET_TESTS=OFF >/dev/null
+cmake --build build/fuzz --target settings_fuzz
+
+mkdir -p build/fuzz/corpus
+cd build/fuzz
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The repository's seeds are read, never written: new finds stay in build/.
+exec fuzz/settings_fuzz -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 -artifact_prefix=./ \
+  corpus ../../fuzz/corpus "$@"
