@@ -33,21 +33,29 @@ inline QByteArray defaultIni(const char* size = "beginner") {
     return ini;
 }
 
-// A folder standing for the executable's own, with the data files in it.
+// A folder standing for the executable's own, with the data files in it
+// (unless withData is false) and the settings file if one is given.
 struct Folder {
     QTemporaryDir dir;
-    explicit Folder(const QByteArray& ini) {
+    explicit Folder(const QByteArray* ini, bool withData = true) {
         const QString data = qEnvironmentVariable("PAIRLET_DATA_DIR");
-        QStringList names = {"blknotes.ico", "rednotes.ico"};
-        for (int n = 1; n <= 12; ++n)
-            names << QString::fromStdString(TwoDigits(n) + "lib16.bmp")
-                  << QString::fromStdString(TwoDigits(n) + "lib256.bmp");
-        for (const QString& name : names) QFile::copy(data + "/" + name, path(name));
-        QFile f(path("pairlet.ini"));
-        if (f.open(QIODevice::WriteOnly)) f.write(ini);
+        if (withData) {
+            QStringList names = {"blknotes.ico", "rednotes.ico"};
+            for (int n = 1; n <= 12; ++n)
+                names << QString::fromStdString(TwoDigits(n) + "lib16.bmp")
+                      << QString::fromStdString(TwoDigits(n) + "lib256.bmp");
+            for (const QString& name : names) QFile::copy(data + "/" + name, path(name));
+        }
+        if (ini) write("pairlet.ini", *ini);
     }
+    explicit Folder(const QByteArray& ini) : Folder(&ini) {}
     QString path(const QString& name) const { return dir.path() + "/" + name; }
     std::string appDir() const { return dir.path().toStdString() + "/"; }
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
     QByteArray read(const QString& name) const {
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

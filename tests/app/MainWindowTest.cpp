@@ -23,8 +23,7 @@
 #include <functional>
 #include <map>
 
-#include "../game/Fakes.h"
-#include "FakeMessages.h"
+#include "AppFixture.h"
 #include "app/MainWindow.h"
 #include "champions/ChampionDialogs.h"
 #include "platform/Locations.h"
@@ -36,49 +35,9 @@
 namespace pairlet {
 namespace {
 
-class NoPause : public Pauser {
-public:
-    void pause(float seconds) override {
-        total += seconds;
-        if (onPause) onPause();
-    }
-    double total = 0;
-    std::function<void()> onPause;
-};
-
-
-QByteArray defaultIni(const char* size = "beginner") {
-    QByteArray ini = "lib256\r\n" + QByteArray(size) + "\r\n";
-    for (int k = 1; k <= 20; ++k) ini += "Quib," + QByteArray::number(25 * k) + "\r\n";
-    return ini;
-}
-
-// A folder standing for the executable's own, with the data files in it.
-struct Folder {
-    QTemporaryDir dir;
-    explicit Folder(const QByteArray* ini, bool withData = true) {
-        QString data = qEnvironmentVariable("PAIRLET_DATA_DIR");
-        if (withData) {
-            QStringList names = {"blknotes.ico", "rednotes.ico"};
-            for (int n = 1; n <= 12; ++n)
-                names << QString::fromStdString(TwoDigits(n) + "lib16.bmp")
-                      << QString::fromStdString(TwoDigits(n) + "lib256.bmp");
-            for (const QString& name : names) QFile::copy(data + "/" + name, path(name));
-        }
-        if (ini) write("pairlet.ini", *ini);
-    }
-    QString path(const QString& name) const { return dir.path() + "/" + name; }
-    std::string appDir() const { return dir.path().toStdString() + "/"; }
-    void write(const QString& name, const QByteArray& bytes) {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray read(const QString& name) const {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-};
+using test::defaultIni;
+using test::Folder;
+using test::NoPause;
 
 struct App {
     test::FakeSound sound;
