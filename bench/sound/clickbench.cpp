@@ -17,6 +17,8 @@
 #include <X11/extensions/XTest.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
+#include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,6 +95,11 @@ public:
             std::exit(1);
         }
         thread_ = std::thread([this] { loop(); });
+        // The timestamps must not suffer from the load the program is measured under.
+        sched_param sp{};
+        sp.sched_priority = 20;
+        if (pthread_setschedparam(thread_.native_handle(), SCHED_FIFO, &sp) != 0)
+            std::fprintf(stderr, "recorder runs without real-time priority: timestamps under load are rough\n");
     }
     void stop() {
         running_ = false;
@@ -212,8 +219,16 @@ Window waitMapped(double timeout, double* mappedAt = nullptr) {
             XEvent e;
             XNextEvent(dpy, &e);
             if (e.type == MapNotify && !e.xmap.override_redirect) {
-                if (mappedAt) *mappedAt = now();
-                return e.xmap.window;
+                const double t = now();
+                // Only a titled window that is still there counts.
+                char* name = nullptr;
+                XWindowAttributes a;
+                if (XGetWindowAttributes(dpy, e.xmap.window, &a) && a.map_state == IsViewable &&
+                    XFetchName(dpy, e.xmap.window, &name) && name) {
+                    XFree(name);
+                    if (mappedAt) *mappedAt = t;
+                    return e.xmap.window;
+                }
             }
         }
         fd_set fds;
@@ -362,6 +377,7 @@ int soundBench(const std::string& program, const std::string& data, int games) {
 
     struct Click {
         double at;
+        double until = 0;  // the next click, or the end of the game
         size_t limit = 0;
     };
     std::vector<Click> clicks;
@@ -386,6 +402,7 @@ int soundBench(const std::string& program, const std::string& data, int games) {
             sleepFor(2.1);            // the longest sound is 1.9 s
             waitIdle(pid, 0.4, 10);   // the effects have ended
         }
+        clicks.back().until = now();
         if (g + 1 < games) end(pid);
         else lastPid = pid;
     }
@@ -412,12 +429,12 @@ int soundBench(const std::string& program, const std::string& data, int games) {
     rec.stop();
     auto s = rec.samples();
     for (size_t i = 0; i < clicks.size(); ++i)
-        clicks[i].limit = i + 1 < clicks.size() ? rec.indexAt(clicks[i + 1].at) : s.size();
+        clicks[i].limit = rec.indexAt(clicks[i].until > 0 ? clicks[i].until : clicks[i + 1].at);
     std::vector<double> lat;
     int gaps = 0, missing = 0;
     double worstGap = 0;
     for (auto& c : clicks) {
-        Match m = findSound(s, rec.indexAt(c.at - 0.002), kRate / 10, wavs);
+        Match m = findSound(s, rec.indexAt(c.at - 0.002), kRate / 3, wavs);
         if (m.wav < 0 || m.score < 0.9) { ++missing; continue; }
         double ms = 1000 * (rec.timeOf(m.at) - c.at - loop);
         lat.push_back(ms);
@@ -426,8 +443,9 @@ int soundBench(const std::string& program, const std::string& data, int games) {
             ++gaps;
             worstGap = std::max({worstGap, g.extraMs, g.longestMs});
         }
-        std::printf("  click: %s %.2f ms (match %.3f)%s\n", names[size_t(m.wav)].c_str(), ms, m.score,
-                    g.extraMs > 1.0 || g.longestMs > 0 ? " GAP" : "");
+        std::printf("  click: %s %.2f ms (match %.3f)", names[size_t(m.wav)].c_str(), ms, m.score);
+        if (g.extraMs > 1.0 || g.longestMs > 0) std::printf(" GAP: %.1f ms late end, longest silence %.1f ms", g.extraMs, g.longestMs);
+        std::printf("\n");
     }
     auto sorted = lat;
     std::sort(sorted.begin(), sorted.end());
@@ -467,6 +485,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     dpy = XOpenDisplay(nullptr);
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     if (!dpy) { std::fprintf(stderr, "no X display\n"); return 1; }
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
     const std::string mode = argv[1];

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
-#include <thread>
 
 namespace pairlet {
 
@@ -62,7 +61,6 @@ bool initAudio() {
 }  // namespace
 
 std::optional<WavSound> loadWav(const std::string& path) {
-    if (!initAudio()) return std::nullopt;
     SDL_AudioSpec format{};
     WavSound sound;
     if (!decode(path, format, sound.samples, 0, 0)) return std::nullopt;
@@ -77,51 +75,144 @@ AudioOutput& AudioOutput::instance() {
     return out;
 }
 
-AudioOutput::AudioOutput() {
-    if (!initAudio()) return;
+AudioOutput::AudioOutput() : worker_([this] { work(); }) {}
+
+AudioOutput::~AudioOutput() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+std::shared_ptr<const AudioOutput::Samples> AudioOutput::samplesOf(const std::string& path) {
+    auto it = cache_.find(path);
+    if (it != cache_.end()) return it->second;
+    SDL_AudioSpec format{};
+    auto samples = std::make_shared<Samples>();
+    if (!decode(path, format, *samples, kRate, 1) || samples->empty()) {
+        // A missing file may turn up later: only what decoded is kept.
+        *samples = defaultSound();
+        return samples;
+    }
+    cache_.emplace(path, samples);
+    return samples;
+}
+
+// A new device, paused; 0 if there is none to be had.
+unsigned AudioOutput::open() {
     SDL_AudioSpec want{};
     want.freq = kRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = 256;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (device_ == 0) {
+    want.samples = kBufferSamples;
+    unsigned device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (device == 0 && !(driver && std::strcmp(driver, "dummy") == 0)) {
+        // No sound hardware: play on the dummy driver, silently but with the same timing.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-            device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     }
-    if (device_) SDL_PauseAudioDevice(device_, 0);
-}
-
-AudioOutput::~AudioOutput() {
-    if (device_) SDL_CloseAudioDevice(device_);
+    return device;
 }
 
 void AudioOutput::start(const std::string& path) {
-    if (!device_) return;
-    SDL_AudioSpec format{};
-    std::vector<std::int16_t> samples;
-    if (!decode(path, format, samples, kRate, 1) || samples.empty()) samples = defaultSound();
-    SDL_LockAudioDevice(device_);
-    SDL_ClearQueuedAudio(device_);
-    SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * 2));
-    SDL_UnlockAudioDevice(device_);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hasRequest_ = true;
+        request_ = path;
+        sounding_ = true;
+    }
+    wake_.notify_all();
 }
 
 void AudioOutput::stop() {
-    if (device_) SDL_ClearQueuedAudio(device_);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hasRequest_ = true;
+        request_.reset();
+        sounding_ = false;
+    }
+    wake_.notify_all();
+    quiet_.notify_all();
 }
 
-bool AudioOutput::playing() const { return device_ && SDL_GetQueuedAudioSize(device_) > 0; }
+bool AudioOutput::playing() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sounding_;
+}
+
+void AudioOutput::waitUntilQuiet() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    quiet_.wait(lock, [this] { return !sounding_; });
+}
+
+// Starts what is asked for, closes devices whose sound has played out, and
+// otherwise sleeps without waking.
+void AudioOutput::work() {
+    const bool ready = initAudio();
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!quit_) {
+        if (hasRequest_) {
+            const std::optional<std::string> path = request_;
+            hasRequest_ = false;
+            lock.unlock();
+            const unsigned old = device_;
+            if (old) {
+                // Cut off at once: the device plays silence until it is closed below.
+                SDL_PauseAudioDevice(old, 1);
+                SDL_ClearQueuedAudio(old);
+            }
+            device_ = 0;
+            std::size_t length = 0;
+            if (path && ready) {
+                std::shared_ptr<const Samples> samples = samplesOf(*path);
+                device_ = open();
+                if (device_) {
+                    // Queued before the device runs, so the first buffer it sends holds the sound's start.
+                    SDL_QueueAudio(device_, samples->data(), static_cast<Uint32>(samples->size() * 2));
+                    SDL_PauseAudioDevice(device_, 0);
+                }
+                length = samples->size();
+            }
+            // The new sound is under way before the old device's thread is waited for.
+            if (old) SDL_CloseAudioDevice(old);
+            endsAt_ = Clock::now() + std::chrono::microseconds((length + kBufferSamples) * 1000000LL / kRate);
+            lock.lock();
+            if (!device_ && !hasRequest_) {
+                sounding_ = false;
+                quiet_.notify_all();
+            }
+            continue;
+        }
+        if (device_) {
+            if (Clock::now() >= endsAt_ && SDL_GetQueuedAudioSize(device_) == 0) {
+                const unsigned d = device_;
+                device_ = 0;
+                lock.unlock();
+                SDL_CloseAudioDevice(d);
+                lock.lock();
+                if (!hasRequest_) {
+                    sounding_ = false;
+                    quiet_.notify_all();
+                }
+                continue;
+            }
+            wake_.wait_until(lock, std::max(endsAt_, Clock::now() + std::chrono::milliseconds(5)));
+        } else {
+            wake_.wait(lock);
+        }
+    }
+    lock.unlock();
+    if (device_) SDL_CloseAudioDevice(device_);
+}
 
 void SdlSoundPlayer::playSoundFile(const std::string& path, int flags) {
     AudioOutput& out = AudioOutput::instance();
     out.start(path);
-    if (flags != 0) return;
-    while (out.playing()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    // The last buffer is still in the device after the queue empties.
-    std::this_thread::sleep_for(std::chrono::milliseconds(256 * 1000 / kRate + 5));
+    if (flags == 0) out.waitUntilQuiet();
 }
 
 SdlWavePlayer::SdlWavePlayer() {
