@@ -1,38 +1,73 @@
 #include "platform/SdlSound.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
+#include <string>
 
 namespace pairlet {
 
 namespace {
+
+// SDL is loaded with the first sound, on the sound thread, not at start-up:
+// it brings some thirty libraries that showing the first window does not need.
+#define PAIRLET_SDL_FUNCTIONS(X)                                                                         \
+    X(SDL_RWFromFile) X(SDL_LoadWAV_RW) X(SDL_FreeWAV) X(SDL_BuildAudioCVT) X(SDL_ConvertAudio)          \
+    X(SDL_WasInit) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_SetHint) X(SDL_OpenAudioDevice)     \
+    X(SDL_GetCurrentAudioDriver) X(SDL_QueueAudio) X(SDL_PauseAudioDevice) X(SDL_ClearQueuedAudio)     \
+    X(SDL_CloseAudioDevice) X(SDL_GetQueuedAudioSize) X(SDL_SetThreadPriority)
+
+struct Sdl {
+#define PAIRLET_SDL_POINTER(f) decltype(&::f) f = nullptr;
+    PAIRLET_SDL_FUNCTIONS(PAIRLET_SDL_POINTER)
+#undef PAIRLET_SDL_POINTER
+    bool ok = false;
+};
+
+const Sdl& sdl() {
+    static const Sdl loaded = [] {
+        Sdl s;
+        void* lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return s;
+        bool all = true;
+#define PAIRLET_SDL_LOOKUP(f) all = (s.f = reinterpret_cast<decltype(&::f)>(dlsym(lib, #f))) != nullptr && all;
+        PAIRLET_SDL_FUNCTIONS(PAIRLET_SDL_LOOKUP)
+#undef PAIRLET_SDL_LOOKUP
+        s.ok = all;
+        // The program's signals are its own; SDL would turn them into events nobody reads.
+        if (all) s.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        return s;
+    }();
+    return loaded;
+}
 
 constexpr int kRate = 22050;
 
 // Decodes a WAV file and converts it to the given format; false if unreadable.
 bool decode(const std::string& path, SDL_AudioSpec& fileFormat, std::vector<std::int16_t>& out,
             int targetRate, int targetChannels) {
+    if (!sdl().ok) return false;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &fileFormat, &buf, &len)) return false;
+    if (!sdl().SDL_LoadWAV_RW(sdl().SDL_RWFromFile(path.c_str(), "rb"), 1, &fileFormat, &buf, &len)) return false;
     int rate = targetRate ? targetRate : fileFormat.freq;
     int channels = targetChannels ? targetChannels : fileFormat.channels;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_S16SYS,
+    if (sdl().SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_S16SYS,
                           static_cast<Uint8>(channels), rate) < 0) {
-        SDL_FreeWAV(buf);
+        sdl().SDL_FreeWAV(buf);
         return false;
     }
     std::vector<Uint8> work(static_cast<size_t>(len) * cvt.len_mult);
     std::copy(buf, buf + len, work.begin());
-    SDL_FreeWAV(buf);
+    sdl().SDL_FreeWAV(buf);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(len);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return false;
+    if (cvt.needed && sdl().SDL_ConvertAudio(&cvt) < 0) return false;
     size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : len;
     out.assign(bytes / 2, 0);
     std::memcpy(out.data(), work.data(), out.size() * 2);
@@ -51,11 +86,12 @@ std::vector<std::int16_t> defaultSound() {
 }
 
 bool initAudio() {
-    if (SDL_WasInit(SDL_INIT_AUDIO)) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    if (!sdl().ok) return false;
+    if (sdl().SDL_WasInit(SDL_INIT_AUDIO)) return true;
+    if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
     // No sound hardware: play on the dummy driver, silently but with the same timing.
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    sdl().SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    return sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 }  // namespace
@@ -75,7 +111,13 @@ AudioOutput& AudioOutput::instance() {
     return out;
 }
 
-AudioOutput::AudioOutput() : worker_([this] { work(); }) {}
+AudioOutput::AudioOutput() {
+    // SDL asks the sound server to hold no more than one short buffer ahead;
+    // the server is told to hold more (unless the user chose otherwise). It is
+    // set here, before any other thread of ours reads the environment.
+    setenv("PULSE_LATENCY_MSEC", std::to_string(kServerAheadMs).c_str(), 0);
+    worker_ = std::thread([this] { work(); });
+}
 
 AudioOutput::~AudioOutput() {
     {
@@ -107,13 +149,13 @@ unsigned AudioOutput::open() {
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = kBufferSamples;
-    unsigned device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    const char* driver = SDL_GetCurrentAudioDriver();
+    unsigned device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    const char* driver = sdl().SDL_GetCurrentAudioDriver();
     if (device == 0 && !(driver && std::strcmp(driver, "dummy") == 0)) {
         // No sound hardware: play on the dummy driver, silently but with the same timing.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl().SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     }
     return device;
 }
@@ -152,6 +194,9 @@ void AudioOutput::waitUntilQuiet() {
 // Starts what is asked for, closes devices whose sound has played out, and
 // otherwise sleeps without waking.
 void AudioOutput::work() {
+    // As urgent as the device threads it starts: a new device thread then
+    // cannot run ahead and send a buffer of silence before the sound is queued.
+    sdl().SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
     const bool ready = initAudio();
     std::unique_lock<std::mutex> lock(mutex_);
     while (!quit_) {
@@ -162,8 +207,8 @@ void AudioOutput::work() {
             const unsigned old = device_;
             if (old) {
                 // Cut off at once: the device plays silence until it is closed below.
-                SDL_PauseAudioDevice(old, 1);
-                SDL_ClearQueuedAudio(old);
+                sdl().SDL_PauseAudioDevice(old, 1);
+                sdl().SDL_ClearQueuedAudio(old);
             }
             device_ = 0;
             std::size_t length = 0;
@@ -172,14 +217,16 @@ void AudioOutput::work() {
                 device_ = open();
                 if (device_) {
                     // Queued before the device runs, so the first buffer it sends holds the sound's start.
-                    SDL_QueueAudio(device_, samples->data(), static_cast<Uint32>(samples->size() * 2));
-                    SDL_PauseAudioDevice(device_, 0);
+                    sdl().SDL_QueueAudio(device_, samples->data(), static_cast<Uint32>(samples->size() * 2));
+                    sdl().SDL_PauseAudioDevice(device_, 0);
                 }
                 length = samples->size();
             }
             // The new sound is under way before the old device's thread is waited for.
-            if (old) SDL_CloseAudioDevice(old);
-            endsAt_ = Clock::now() + std::chrono::microseconds((length + kBufferSamples) * 1000000LL / kRate);
+            if (old) sdl().SDL_CloseAudioDevice(old);
+            // Played out once the queue, a device buffer and what the server holds are through.
+            endsAt_ = Clock::now() + std::chrono::microseconds((length + kBufferSamples) * 1000000LL / kRate) +
+                      std::chrono::milliseconds(device_ ? kServerAheadMs + 20 : 0);
             lock.lock();
             if (!device_ && !hasRequest_) {
                 sounding_ = false;
@@ -188,11 +235,11 @@ void AudioOutput::work() {
             continue;
         }
         if (device_) {
-            if (Clock::now() >= endsAt_ && SDL_GetQueuedAudioSize(device_) == 0) {
+            if (Clock::now() >= endsAt_ && sdl().SDL_GetQueuedAudioSize(device_) == 0) {
                 const unsigned d = device_;
                 device_ = 0;
                 lock.unlock();
-                SDL_CloseAudioDevice(d);
+                sdl().SDL_CloseAudioDevice(d);
                 lock.lock();
                 if (!hasRequest_) {
                     sounding_ = false;
@@ -206,7 +253,7 @@ void AudioOutput::work() {
         }
     }
     lock.unlock();
-    if (device_) SDL_CloseAudioDevice(device_);
+    if (device_) sdl().SDL_CloseAudioDevice(device_);
 }
 
 void SdlSoundPlayer::playSoundFile(const std::string& path, int flags) {

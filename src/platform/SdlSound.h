@@ -33,9 +33,12 @@ public:
     bool playing() const;
     // Returns when nothing plays any more.
     void waitUntilQuiet();
-    // Samples a device buffer holds: the most a sound can lag its queue, and
-    // the slack that keeps a loaded machine from running the stream dry.
-    static constexpr int kBufferSamples = 1024;
+    // Samples SDL hands the device at a time: a new device may send one
+    // such buffer of silence before the sound, so it is kept short.
+    static constexpr int kBufferSamples = 256;
+    // What the sound server holds ahead while a sound plays, so a loaded
+    // machine does not run the stream dry.
+    static constexpr int kServerAheadMs = 100;
 
 private:
     using Clock = std::chrono::steady_clock;
