@@ -16,6 +16,8 @@
 #include "platform/Widgets.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -55,6 +57,12 @@ public:
     WidgetButtons() {
         button_.resize(Side, Side);
         button_.show();
+        // Until the window is exposed a repaint draws nothing, and frames look free.
+        QElapsedTimer waited;
+        waited.start();
+        while (!(button_.windowHandle() && button_.windowHandle()->isExposed()) && waited.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents();
     }
     std::unique_ptr<DrawSurface> acquire(int) override { return button_.acquireSurface(); }
 

@@ -203,7 +203,8 @@ Gap gapsIn(const std::vector<int16_t>& rec, const Match& m, const std::vector<in
     g.extraMs = 1000.0 * (double(recLast - m.at) - double(wavLast)) / kRate;
     size_t inRec = longestZeros(rec.data() + m.at, recLast - m.at);
     size_t inWav = longestZeros(wav.data(), wavLast);
-    g.longestMs = inRec > inWav + 22 ? 1000.0 * double(inRec) / kRate : 0;
+    // Silence put into a sound delays its end; a longer pause the WAV already had does not.
+    g.longestMs = inRec > inWav + 22 && g.extraMs > 1.0 ? 1000.0 * double(inRec) / kRate : 0;
     return g;
 }
 
@@ -260,6 +261,8 @@ double click(int x, int y) {
 pid_t spawn(const std::string& program) {
     pid_t pid = fork();
     if (pid == 0) {
+        // BENCH_PROGRAM_ENV=NAME=VALUE: one variable for the program alone (not the recorder).
+        if (const char* e = getenv("BENCH_PROGRAM_ENV")) putenv(strdup(e));
         execl(program.c_str(), program.c_str(), nullptr);
         _exit(127);
     }

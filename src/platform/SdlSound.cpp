@@ -117,6 +117,7 @@ AudioOutput::AudioOutput() {
     // set here, before any other thread of ours reads the environment.
     setenv("PULSE_LATENCY_MSEC", std::to_string(kServerAheadMs).c_str(), 0);
     worker_ = std::thread([this] { work(); });
+    closer_ = std::thread([this] { closeRetired(); });
 }
 
 AudioOutput::~AudioOutput() {
@@ -125,7 +126,23 @@ AudioOutput::~AudioOutput() {
         quit_ = true;
     }
     wake_.notify_all();
+    retire_.notify_all();
     worker_.join();
+    closer_.join();
+}
+
+// Closes cut-off devices; sleeps while there are none.
+void AudioOutput::closeRetired() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        retire_.wait(lock, [this] { return quit_ || !retired_.empty(); });
+        std::vector<unsigned> closing;
+        closing.swap(retired_);
+        lock.unlock();
+        for (unsigned d : closing) sdl().SDL_CloseAudioDevice(d);
+        lock.lock();
+        if (quit_ && retired_.empty()) return;
+    }
 }
 
 std::shared_ptr<const AudioOutput::Samples> AudioOutput::samplesOf(const std::string& path) {
@@ -222,35 +239,44 @@ void AudioOutput::work() {
                 }
                 length = samples->size();
             }
-            // The new sound is under way before the old device's thread is waited for.
-            if (old) sdl().SDL_CloseAudioDevice(old);
-            // Played out once the queue, a device buffer and what the server holds are through.
-            endsAt_ = Clock::now() + std::chrono::microseconds((length + kBufferSamples) * 1000000LL / kRate) +
-                      std::chrono::milliseconds(device_ ? kServerAheadMs + 20 : 0);
+            if (old) {
+                lock.lock();
+                retired_.push_back(old);
+                lock.unlock();
+                retire_.notify_all();
+            }
+            // The server plays what it holds as it comes: the sound is heard to its end after
+            // its own length and a device buffer. The device stays a little longer, so a
+            // start held up on a loaded machine still plays out.
+            const auto now = Clock::now();
+            heardUntil_ = device_ ? now + std::chrono::microseconds((length + kBufferSamples) * 1000000LL / kRate) +
+                                        std::chrono::milliseconds(20)
+                                  : now;
+            closeAt_ = heardUntil_ + std::chrono::milliseconds(300);
             lock.lock();
-            if (!device_ && !hasRequest_) {
+            ending_ = true;
+            continue;
+        }
+        const auto now = Clock::now();
+        if (ending_ && now >= heardUntil_) {
+            ending_ = false;
+            if (!hasRequest_) {
                 sounding_ = false;
                 quiet_.notify_all();
             }
+        }
+        if (device_ && now >= closeAt_ && sdl().SDL_GetQueuedAudioSize(device_) == 0) {
+            const unsigned d = device_;
+            device_ = 0;
+            lock.unlock();
+            sdl().SDL_CloseAudioDevice(d);
+            lock.lock();
             continue;
         }
-        if (device_) {
-            if (Clock::now() >= endsAt_ && sdl().SDL_GetQueuedAudioSize(device_) == 0) {
-                const unsigned d = device_;
-                device_ = 0;
-                lock.unlock();
-                sdl().SDL_CloseAudioDevice(d);
-                lock.lock();
-                if (!hasRequest_) {
-                    sounding_ = false;
-                    quiet_.notify_all();
-                }
-                continue;
-            }
-            wake_.wait_until(lock, std::max(endsAt_, Clock::now() + std::chrono::milliseconds(5)));
-        } else {
+        if (ending_ || device_)
+            wake_.wait_until(lock, std::max(ending_ ? heardUntil_ : closeAt_, now + std::chrono::milliseconds(5)));
+        else
             wake_.wait(lock);
-        }
     }
     lock.unlock();
     if (device_) sdl().SDL_CloseAudioDevice(device_);

@@ -20,9 +20,10 @@ namespace pairlet {
 // runs, so its first sample is at the head of the stream rather than behind
 // silence the server already holds, and the device is closed once the sound
 // has played, so nothing wakes while nothing plays. A worker thread does all
-// the opening, decoding and closing; callers only hand it requests, so a
-// click or the intro never waits on the sound server. Files are decoded once
-// and kept.
+// the opening and decoding; callers only hand it requests, so a click or the
+// intro never waits on the sound server. Closing a cut-off device can take
+// SDL a long while, so another thread does it. Files are decoded once and
+// kept.
 class AudioOutput {
 public:
     static AudioOutput& instance();
@@ -36,8 +37,8 @@ public:
     // Samples SDL hands the device at a time: a new device may send one
     // such buffer of silence before the sound, so it is kept short.
     static constexpr int kBufferSamples = 256;
-    // What the sound server holds ahead while a sound plays, so a loaded
-    // machine does not run the stream dry.
+    // What the sound server may hold ahead, so a loaded machine does not run
+    // the stream dry; also the most of a cut-off sound that still plays.
     static constexpr int kServerAheadMs = 100;
 
 private:
@@ -46,6 +47,7 @@ private:
     AudioOutput();
     ~AudioOutput();
     void work();
+    void closeRetired();
     std::shared_ptr<const Samples> samplesOf(const std::string& path);
     unsigned open();
 
@@ -58,9 +60,14 @@ private:
     bool quit_ = false;
     // The worker's own.
     unsigned device_ = 0;
-    Clock::time_point endsAt_{};     // when the device has played all it was given
+    bool ending_ = false;            // guarded by mutex_: the last sound's end is still to come
+    Clock::time_point heardUntil_{}; // when the last sound has been heard to its end
+    Clock::time_point closeAt_{};    // when its device may be closed
     std::map<std::string, std::shared_ptr<const Samples>> cache_;
+    std::vector<unsigned> retired_;   // guarded by mutex_: cut-off devices to close
+    std::condition_variable retire_;
     std::thread worker_;
+    std::thread closer_;
 };
 
 class SdlSoundPlayer final : public SoundPlayer {
