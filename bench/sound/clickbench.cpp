@@ -154,10 +154,12 @@ struct Match {
 };
 
 // Finds which WAV starts near `from` (within `span` samples) and where.
-Match findSound(const std::vector<int16_t>& rec, size_t from, size_t span, const std::vector<std::vector<int16_t>>& wavs) {
+// With `anywhere`, every start in the span is tried (another sound may be playing).
+Match findSound(const std::vector<int16_t>& rec, size_t from, size_t span, const std::vector<std::vector<int16_t>>& wavs,
+                bool anywhere = false) {
     // The null sink is digital silence between sounds: the first nonzero sample is the onset.
     size_t first = from;
-    while (first < std::min(rec.size(), from + span) && rec[first] == 0) ++first;
+    while (!anywhere && first < std::min(rec.size(), from + span) && rec[first] == 0) ++first;
     Match best;
     if (first >= std::min(rec.size(), from + span)) return best;
     constexpr size_t n = 2048;
@@ -166,8 +168,9 @@ Match findSound(const std::vector<int16_t>& rec, size_t from, size_t span, const
         if (s.size() < n) continue;
         size_t lead = 0;
         while (lead < s.size() && s[lead] == 0) ++lead;
-        for (long d = -40; d <= 40; ++d) {
-            long at = long(first) - long(lead) + d;
+        const long lo = anywhere ? long(from) : long(first) - long(lead) - 40;
+        const long hi = anywhere ? long(from + span) : long(first) - long(lead) + 40;
+        for (long at = lo; at <= hi; ++at) {
             if (at < 0 || size_t(at) + n > rec.size()) continue;
             double xy = 0, xx = 0, yy = 0;
             for (size_t k = 0; k < n; ++k) {
@@ -384,6 +387,10 @@ int soundBench(const std::string& program, const std::string& data, int games) {
         size_t limit = 0;
     };
     std::vector<Click> clicks;
+    struct Cut {
+        double a, b, until = 0;
+    };
+    std::vector<Cut> cuts;
     pid_t lastPid = 0;
     for (int g = 0; g < games; ++g) {
         pid_t pid = spawn(program);
@@ -405,7 +412,19 @@ int soundBench(const std::string& program, const std::string& data, int games) {
             sleepFor(2.1);            // the longest sound is 1.9 s
             waitIdle(pid, 0.4, 10);   // the effects have ended
         }
-        clicks.back().until = now();
+        // A click while a sound plays: the later sound must cut off the one playing.
+        {
+            const int ax = x + 8 + 40 + 80 * 3, bx = ax, ay = y + 25 + 56 + 40 + 80 * 1, by = ay + 80;
+            const double a = click(ax, ay);
+            // Once its effect has ended (the program takes no click before), while its sound plays.
+            sleepFor(0.2);
+            waitIdle(pid, 0.12, 3);
+            cuts.push_back({a, click(bx, by)});
+            sleepFor(2.1);
+            waitIdle(pid, 0.4, 10);
+            cuts.back().until = now();
+        }
+        clicks.back().until = cuts.back().a;
         if (g + 1 < games) end(pid);
         else lastPid = pid;
     }
@@ -456,6 +475,29 @@ int soundBench(const std::string& program, const std::string& data, int games) {
                 lat.size(), median(lat), sorted.empty() ? NAN : sorted.back(), sorted.empty() ? NAN : sorted.front());
     std::printf("sounds with gaps: %d of %zu (longest %.1f ms); clicks with no sound found: %d\n", gaps, lat.size(),
                 worstGap, missing);
+
+    // The cut-off sound still heard: whatever the recording holds beyond the new sound.
+    std::vector<double> cutLat, tails;
+    for (auto& c : cuts) {
+        // While the first sound plays, the onset is not the first nonzero sample: correlate over the window.
+        Match m = findSound(s, rec.indexAt(c.b - 0.002), kRate / 5, wavs, true);
+        if (m.wav < 0 || m.score < 0.5) continue;
+        const auto& w = wavs[size_t(m.wav)];
+        const size_t limit = std::min(rec.indexAt(c.until), s.size());
+        size_t last = 0;
+        for (size_t k = 0; k < w.size() && m.at + k < limit; ++k)
+            if (std::abs(int(s[m.at + k]) - int(w[k])) > 2) last = k;
+        cutLat.push_back(1000 * (rec.timeOf(m.at) - c.b - loop));
+        tails.push_back(1000.0 * double(last) / kRate);
+        std::printf("  click while a sound plays: %s %.2f ms; the cut-off sound went on %.1f ms (match %.3f)\n",
+                    names[size_t(m.wav)].c_str(), cutLat.back(), tails.back(), m.score);
+    }
+    if (!cutLat.empty()) {
+        std::printf("click while a sound plays: %zu clicks, median %.2f ms, worst %.2f ms; the cut-off sound went on "
+                    "median %.1f ms, at most %.1f ms\n",
+                    cutLat.size(), median(cutLat), *std::max_element(cutLat.begin(), cutLat.end()), median(tails),
+                    *std::max_element(tails.begin(), tails.end()));
+    }
     return 0;
 }
 

@@ -19,7 +19,8 @@ namespace {
     X(SDL_RWFromFile) X(SDL_LoadWAV_RW) X(SDL_FreeWAV) X(SDL_BuildAudioCVT) X(SDL_ConvertAudio)          \
     X(SDL_WasInit) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_SetHint) X(SDL_OpenAudioDevice)     \
     X(SDL_GetCurrentAudioDriver) X(SDL_QueueAudio) X(SDL_PauseAudioDevice) X(SDL_ClearQueuedAudio)     \
-    X(SDL_CloseAudioDevice) X(SDL_GetQueuedAudioSize) X(SDL_SetThreadPriority)
+    X(SDL_CloseAudioDevice) X(SDL_GetQueuedAudioSize) X(SDL_SetThreadPriority) X(SDL_LockAudioDevice)      \
+    X(SDL_UnlockAudioDevice)
 
 struct Sdl {
 #define PAIRLET_SDL_POINTER(f) decltype(&::f) f = nullptr;
@@ -117,7 +118,6 @@ AudioOutput::AudioOutput() {
     // set here, before any other thread of ours reads the environment.
     setenv("PULSE_LATENCY_MSEC", std::to_string(kServerAheadMs).c_str(), 0);
     worker_ = std::thread([this] { work(); });
-    closer_ = std::thread([this] { closeRetired(); });
 }
 
 AudioOutput::~AudioOutput() {
@@ -126,23 +126,7 @@ AudioOutput::~AudioOutput() {
         quit_ = true;
     }
     wake_.notify_all();
-    retire_.notify_all();
     worker_.join();
-    closer_.join();
-}
-
-// Closes cut-off devices; sleeps while there are none.
-void AudioOutput::closeRetired() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-        retire_.wait(lock, [this] { return quit_ || !retired_.empty(); });
-        std::vector<unsigned> closing;
-        closing.swap(retired_);
-        lock.unlock();
-        for (unsigned d : closing) sdl().SDL_CloseAudioDevice(d);
-        lock.lock();
-        if (quit_ && retired_.empty()) return;
-    }
 }
 
 std::shared_ptr<const AudioOutput::Samples> AudioOutput::samplesOf(const std::string& path) {
@@ -221,37 +205,40 @@ void AudioOutput::work() {
             const std::optional<std::string> path = request_;
             hasRequest_ = false;
             lock.unlock();
-            const unsigned old = device_;
-            if (old) {
-                // Cut off at once: the device plays silence until it is closed below.
-                sdl().SDL_PauseAudioDevice(old, 1);
-                sdl().SDL_ClearQueuedAudio(old);
-            }
-            device_ = 0;
             std::size_t length = 0;
-            if (path && ready) {
-                std::shared_ptr<const Samples> samples = samplesOf(*path);
-                device_ = open();
+            bool behind = false;  // the sound waits behind what the server holds of the last one
+            if (!path) {
+                // Silent at once; the device is closed a little later, like after a sound.
                 if (device_) {
+                    sdl().SDL_PauseAudioDevice(device_, 1);
+                    sdl().SDL_ClearQueuedAudio(device_);
+                }
+            } else if (ready) {
+                std::shared_ptr<const Samples> samples = samplesOf(*path);
+                if (device_) {
+                    // A sound is playing: the new one takes its place on the same stream, so it
+                    // is cut off as soon as the little the server holds of it has played.
+                    sdl().SDL_LockAudioDevice(device_);
+                    sdl().SDL_ClearQueuedAudio(device_);
+                    sdl().SDL_QueueAudio(device_, samples->data(), static_cast<Uint32>(samples->size() * 2));
+                    sdl().SDL_UnlockAudioDevice(device_);
+                    sdl().SDL_PauseAudioDevice(device_, 0);
+                    behind = true;
+                } else if ((device_ = open())) {
                     // Queued before the device runs, so the first buffer it sends holds the sound's start.
                     sdl().SDL_QueueAudio(device_, samples->data(), static_cast<Uint32>(samples->size() * 2));
                     sdl().SDL_PauseAudioDevice(device_, 0);
                 }
                 length = samples->size();
             }
-            if (old) {
-                lock.lock();
-                retired_.push_back(old);
-                lock.unlock();
-                retire_.notify_all();
-            }
             // The server plays what it holds as it comes: the sound is heard to its end after
             // its own length and a device buffer. The device stays a little longer, so a
             // start held up on a loaded machine still plays out.
             const auto now = Clock::now();
-            heardUntil_ = device_ ? now + std::chrono::microseconds((length + kBufferSamples) * 1000000LL / kRate) +
-                                        std::chrono::milliseconds(20)
-                                  : now;
+            heardUntil_ = now;
+            if (device_ && length)
+                heardUntil_ += std::chrono::microseconds((length + kBufferSamples) * 1000000LL / kRate) +
+                               std::chrono::milliseconds(behind ? kServerAheadMs + 20 : 20);
             closeAt_ = heardUntil_ + std::chrono::milliseconds(300);
             lock.lock();
             ending_ = true;

@@ -16,14 +16,14 @@
 namespace pairlet {
 
 // The one SDL audio channel both players share: 22050 Hz, 16-bit mono.
-// Every sound gets a fresh device stream with the sound queued before it
-// runs, so its first sample is at the head of the stream rather than behind
-// silence the server already holds, and the device is closed once the sound
-// has played, so nothing wakes while nothing plays. A worker thread does all
-// the opening and decoding; callers only hand it requests, so a click or the
-// intro never waits on the sound server. Closing a cut-off device can take
-// SDL a long while, so another thread does it. Files are decoded once and
-// kept.
+// A sound that starts while nothing plays gets a fresh device stream with
+// the sound queued before it runs, so its first sample is at the head of the
+// stream rather than behind silence the server already holds; a sound that
+// starts while another plays takes its place on the same stream. The device
+// is closed once the sound has played, so nothing wakes while nothing plays.
+// A worker thread does all the opening, decoding and closing; callers only
+// hand it requests, so a click or the intro never waits on the sound
+// server. Files are decoded once and kept.
 class AudioOutput {
 public:
     static AudioOutput& instance();
@@ -38,8 +38,9 @@ public:
     // such buffer of silence before the sound, so it is kept short.
     static constexpr int kBufferSamples = 256;
     // What the sound server may hold ahead, so a loaded machine does not run
-    // the stream dry; also the most of a cut-off sound that still plays.
-    static constexpr int kServerAheadMs = 100;
+    // the stream dry; also the most of a cut-off sound that still plays, and
+    // the most a sound started while another plays waits behind it.
+    static constexpr int kServerAheadMs = 50;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -47,7 +48,6 @@ private:
     AudioOutput();
     ~AudioOutput();
     void work();
-    void closeRetired();
     std::shared_ptr<const Samples> samplesOf(const std::string& path);
     unsigned open();
 
@@ -64,10 +64,7 @@ private:
     Clock::time_point heardUntil_{}; // when the last sound has been heard to its end
     Clock::time_point closeAt_{};    // when its device may be closed
     std::map<std::string, std::shared_ptr<const Samples>> cache_;
-    std::vector<unsigned> retired_;   // guarded by mutex_: cut-off devices to close
-    std::condition_variable retire_;
     std::thread worker_;
-    std::thread closer_;
 };
 
 class SdlSoundPlayer final : public SoundPlayer {
