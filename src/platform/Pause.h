@@ -19,9 +19,10 @@ public:
 class PauseTimeline {
 public:
     using Clock = std::chrono::steady_clock;
-    // Past this much behind (the machine stalled), the timeline starts afresh
-    // rather than showing the frames it missed in a burst.
-    static constexpr std::chrono::milliseconds kMaxLag{50};
+    // A pause that starts behind (drawing or the machine stalled) is shortened
+    // to catch up; past this much behind, the timeline starts afresh rather
+    // than showing a long run of missed frames in a burst.
+    static constexpr std::chrono::milliseconds kMaxLag{250};
 
     void begin(Clock::time_point now) {
         next_ = now;

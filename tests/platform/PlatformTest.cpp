@@ -61,7 +61,8 @@ TEST(Pause, TimelineDeadlines) {
     } cases[] = {
         {"drawing is absorbed", true, {{300, 0.01, 10000}, {10400, 0.01, 20000}, {20700, 0.02, 40000}}},
         {"a late wake-up is made up", true, {{0, 0.01, 10000}, {10900, 0.01, 20000}}},
-        {"a stall starts the timeline afresh", true, {{0, 0.01, 10000}, {80000, 0.01, 90000}, {90100, 0.01, 100000}}},
+        {"a short stall is made up", true, {{0, 0.01, 10000}, {80000, 0.01, 20000}, {80100, 0.1, 120000}}},
+        {"a long stall starts the timeline afresh", true, {{0, 0.01, 10000}, {300000, 0.01, 310000}, {310100, 0.01, 320000}}},
         {"off a timeline each pause counts from its call", false, {{300, 0.01, 10300}, {10400, 0.01, 20400}}},
     };
     for (const Case& c : cases) {
