@@ -5,13 +5,19 @@
 //   BM_EffectWallTime: every effect under the real sleeping pauser; reports the
 //     pause sum, the time spent drawing (wall time outside the pauses) and the
 //     time the sleeps overran, each as a share of the pause sum.
-//   The same two on a real board button widget (offscreen), whose every copy
-//   is repainted at once, as on screen.
+//   The same two on a real board button widget of each board, whose every
+//   copy is repainted at once, as on screen. Run it under Xvfb with
+//   QT_QPA_PLATFORM=xcb to include the trip to the X server (offscreen by
+//   default). Effects keep to one timeline (see Pause.h), so drawing_pct
+//   and oversleep_pct cancel out but for the last frame; total_pct is what
+//   the player sees.
 #include "effects/Effects.h"
 #include "platform/Pause.h"
 #include "platform/Widgets.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,6 +31,7 @@ using Clock = std::chrono::steady_clock;
 // A button face in memory, 80 x 80 as on the 12-button board.
 class MemoryButtons : public ButtonSurfaces {
 public:
+    static constexpr int kOffset = 24;
     std::unique_ptr<DrawSurface> acquire(int) override { return std::make_unique<Surface>(face_); }
 
 private:
@@ -41,12 +48,21 @@ private:
     Bitmap face_{80, 80, 0xffc0c0c0u};
 };
 
-// One real 80 x 80 board button, shown.
+// One real board button, shown: 80 x 80 on the 12-button board, 40 x 40 on
+// the 48-button board.
+template <int Side>
 class WidgetButtons : public ButtonSurfaces {
 public:
+    static constexpr int kOffset = Side == 80 ? 24 : 4;
     WidgetButtons() {
-        button_.resize(80, 80);
+        button_.resize(Side, Side);
         button_.show();
+        // Until the window is exposed a repaint draws nothing, and frames look free.
+        QElapsedTimer waited;
+        waited.start();
+        while (!(button_.windowHandle() && button_.windowHandle()->isExposed()) && waited.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents();
     }
     std::unique_ptr<DrawSurface> acquire(int) override { return button_.acquireSurface(); }
 
@@ -74,6 +90,11 @@ public:
         inside += std::chrono::duration<double>(Clock::now() - start).count();
         sum += seconds;
     }
+    // PAIRLET_BENCH_RELATIVE_PAUSES=1 shows the old pacing: every pause from its own call.
+    void beginTimeline() override {
+        if (qEnvironmentVariableIsEmpty("PAIRLET_BENCH_RELATIVE_PAUSES")) sleeper_.beginTimeline();
+    }
+    void endTimeline() override { sleeper_.endTimeline(); }
     double inside = 0;
     double sum = 0;
 
@@ -106,7 +127,7 @@ void BM_FrameDrawing(benchmark::State& state) {
     Buttons buttons;
     CountingPauser pauser;
     EffectPlayer player(surfaces, buttons, pauser);
-    player.setIconOffset(24);
+    player.setIconOffset(Buttons::kOffset);
     for (auto _ : state) play(player, surfaces, reveal, effect);
     // Pauses between phases count as frames that draw nothing.
     state.counters["frames"] = static_cast<double>(pauser.frames) / state.iterations();
@@ -119,7 +140,12 @@ BENCHMARK_TEMPLATE(BM_FrameDrawing, MemoryButtons)
     ->ArgsProduct({{0, 1}, {0, 4, 8, 12, 16, 18, 22, 24, 28}})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_FrameDrawing, WidgetButtons)
+BENCHMARK_TEMPLATE(BM_FrameDrawing, WidgetButtons<80>)
+    ->ArgNames({"cover", "effect"})
+    ->ArgsProduct({{0, 1}, {0, 4, 8, 12, 16, 18, 22, 24, 28}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FrameDrawing, WidgetButtons<40>)
     ->ArgNames({"cover", "effect"})
     ->ArgsProduct({{0, 1}, {0, 4, 8, 12, 16, 18, 22, 24, 28}})
     ->UseRealTime()
@@ -133,7 +159,7 @@ void BM_EffectWallTime(benchmark::State& state) {
     Buttons buttons;
     TimedSleepPauser pauser;
     EffectPlayer player(surfaces, buttons, pauser);
-    player.setIconOffset(24);
+    player.setIconOffset(Buttons::kOffset);
     double wall = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -152,10 +178,16 @@ BENCHMARK_TEMPLATE(BM_EffectWallTime, MemoryButtons)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_EffectWallTime, WidgetButtons)
+BENCHMARK_TEMPLATE(BM_EffectWallTime, WidgetButtons<80>)
     ->ArgNames({"cover", "effect"})
     ->ArgsProduct({{0, 1}, benchmark::CreateDenseRange(0, 28, 1)})
-    ->Iterations(3)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EffectWallTime, WidgetButtons<40>)
+    ->ArgNames({"cover", "effect"})
+    ->ArgsProduct({{0, 1}, benchmark::CreateDenseRange(0, 28, 1)})
+    ->Iterations(2)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

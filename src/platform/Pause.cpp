@@ -1,11 +1,18 @@
 #include "platform/Pause.h"
 
-#include <chrono>
 #include <thread>
 
 #include <sys/prctl.h>
 
 namespace pairlet {
+
+PauseTimeline::Clock::time_point PauseTimeline::deadline(double seconds, Clock::time_point now) {
+    const auto length = std::chrono::round<Clock::duration>(std::chrono::duration<double>(seconds));
+    if (!on_) return now + length;
+    if (now - next_ > kMaxLag) next_ = now;
+    next_ += length;
+    return next_;
+}
 
 SleepPauser::SleepPauser() {
     // Frames pause 10 ms; the default 50 us timer slack makes every one late.
@@ -14,8 +21,11 @@ SleepPauser::SleepPauser() {
 
 void SleepPauser::pause(float seconds) {
     if (!(seconds > 0)) return;
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    std::this_thread::sleep_until(end);
+    std::this_thread::sleep_until(timeline_.deadline(seconds, PauseTimeline::Clock::now()));
 }
+
+void SleepPauser::beginTimeline() { timeline_.begin(PauseTimeline::Clock::now()); }
+
+void SleepPauser::endTimeline() { timeline_.end(); }
 
 }  // namespace pairlet

@@ -1,39 +1,74 @@
 #include "platform/SdlSound.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
-#include <thread>
+#include <string>
 
 namespace pairlet {
 
 namespace {
+
+// SDL is loaded with the first sound, on the sound thread, not at start-up:
+// it brings some thirty libraries that showing the first window does not need.
+#define PAIRLET_SDL_FUNCTIONS(X)                                                                         \
+    X(SDL_RWFromFile) X(SDL_LoadWAV_RW) X(SDL_FreeWAV) X(SDL_BuildAudioCVT) X(SDL_ConvertAudio)          \
+    X(SDL_WasInit) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_SetHint) X(SDL_OpenAudioDevice)     \
+    X(SDL_GetCurrentAudioDriver) X(SDL_QueueAudio) X(SDL_PauseAudioDevice) X(SDL_ClearQueuedAudio)     \
+    X(SDL_CloseAudioDevice) X(SDL_GetQueuedAudioSize) X(SDL_SetThreadPriority) X(SDL_LockAudioDevice)      \
+    X(SDL_UnlockAudioDevice)
+
+struct Sdl {
+#define PAIRLET_SDL_POINTER(f) decltype(&::f) f = nullptr;
+    PAIRLET_SDL_FUNCTIONS(PAIRLET_SDL_POINTER)
+#undef PAIRLET_SDL_POINTER
+    bool ok = false;
+};
+
+const Sdl& sdl() {
+    static const Sdl loaded = [] {
+        Sdl s;
+        void* lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return s;
+        bool all = true;
+#define PAIRLET_SDL_LOOKUP(f) all = (s.f = reinterpret_cast<decltype(&::f)>(dlsym(lib, #f))) != nullptr && all;
+        PAIRLET_SDL_FUNCTIONS(PAIRLET_SDL_LOOKUP)
+#undef PAIRLET_SDL_LOOKUP
+        s.ok = all;
+        // The program's signals are its own; SDL would turn them into events nobody reads.
+        if (all) s.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        return s;
+    }();
+    return loaded;
+}
 
 constexpr int kRate = 22050;
 
 // Decodes a WAV file and converts it to the given format; false if unreadable.
 bool decode(const std::string& path, SDL_AudioSpec& fileFormat, std::vector<std::int16_t>& out,
             int targetRate, int targetChannels) {
+    if (!sdl().ok) return false;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &fileFormat, &buf, &len)) return false;
+    if (!sdl().SDL_LoadWAV_RW(sdl().SDL_RWFromFile(path.c_str(), "rb"), 1, &fileFormat, &buf, &len)) return false;
     int rate = targetRate ? targetRate : fileFormat.freq;
     int channels = targetChannels ? targetChannels : fileFormat.channels;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_S16SYS,
+    if (sdl().SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_S16SYS,
                           static_cast<Uint8>(channels), rate) < 0) {
-        SDL_FreeWAV(buf);
+        sdl().SDL_FreeWAV(buf);
         return false;
     }
     std::vector<Uint8> work(static_cast<size_t>(len) * cvt.len_mult);
     std::copy(buf, buf + len, work.begin());
-    SDL_FreeWAV(buf);
+    sdl().SDL_FreeWAV(buf);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(len);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return false;
+    if (cvt.needed && sdl().SDL_ConvertAudio(&cvt) < 0) return false;
     size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : len;
     out.assign(bytes / 2, 0);
     std::memcpy(out.data(), work.data(), out.size() * 2);
@@ -52,17 +87,17 @@ std::vector<std::int16_t> defaultSound() {
 }
 
 bool initAudio() {
-    if (SDL_WasInit(SDL_INIT_AUDIO)) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    if (!sdl().ok) return false;
+    if (sdl().SDL_WasInit(SDL_INIT_AUDIO)) return true;
+    if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
     // No sound hardware: play on the dummy driver, silently but with the same timing.
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    sdl().SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    return sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 }  // namespace
 
 std::optional<WavSound> loadWav(const std::string& path) {
-    if (!initAudio()) return std::nullopt;
     SDL_AudioSpec format{};
     WavSound sound;
     if (!decode(path, format, sound.samples, 0, 0)) return std::nullopt;
@@ -78,50 +113,166 @@ AudioOutput& AudioOutput::instance() {
 }
 
 AudioOutput::AudioOutput() {
-    if (!initAudio()) return;
+    // SDL asks the sound server to hold no more than one short buffer ahead;
+    // the server is told to hold more (unless the user chose otherwise). It is
+    // set here, before any other thread of ours reads the environment.
+    setenv("PULSE_LATENCY_MSEC", std::to_string(kServerAheadMs).c_str(), 0);
+    worker_ = std::thread([this] { work(); });
+}
+
+AudioOutput::~AudioOutput() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+std::shared_ptr<const AudioOutput::Samples> AudioOutput::samplesOf(const std::string& path) {
+    auto it = cache_.find(path);
+    if (it != cache_.end()) return it->second;
+    SDL_AudioSpec format{};
+    auto samples = std::make_shared<Samples>();
+    if (!decode(path, format, *samples, kRate, 1) || samples->empty()) {
+        // A missing file may turn up later: only what decoded is kept.
+        *samples = defaultSound();
+        return samples;
+    }
+    cache_.emplace(path, samples);
+    return samples;
+}
+
+// A new device, paused; 0 if there is none to be had.
+unsigned AudioOutput::open() {
     SDL_AudioSpec want{};
     want.freq = kRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = 256;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-            device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    want.samples = kBufferSamples;
+    unsigned device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    const char* driver = sdl().SDL_GetCurrentAudioDriver();
+    if (device == 0 && !(driver && std::strcmp(driver, "dummy") == 0)) {
+        // No sound hardware: play on the dummy driver, silently but with the same timing.
+        sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl().SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     }
-    if (device_) SDL_PauseAudioDevice(device_, 0);
-}
-
-AudioOutput::~AudioOutput() {
-    if (device_) SDL_CloseAudioDevice(device_);
+    return device;
 }
 
 void AudioOutput::start(const std::string& path) {
-    if (!device_) return;
-    SDL_AudioSpec format{};
-    std::vector<std::int16_t> samples;
-    if (!decode(path, format, samples, kRate, 1) || samples.empty()) samples = defaultSound();
-    SDL_LockAudioDevice(device_);
-    SDL_ClearQueuedAudio(device_);
-    SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * 2));
-    SDL_UnlockAudioDevice(device_);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hasRequest_ = true;
+        request_ = path;
+        sounding_ = true;
+    }
+    wake_.notify_all();
 }
 
 void AudioOutput::stop() {
-    if (device_) SDL_ClearQueuedAudio(device_);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hasRequest_ = true;
+        request_.reset();
+        sounding_ = false;
+    }
+    wake_.notify_all();
+    quiet_.notify_all();
 }
 
-bool AudioOutput::playing() const { return device_ && SDL_GetQueuedAudioSize(device_) > 0; }
+bool AudioOutput::playing() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sounding_;
+}
+
+void AudioOutput::waitUntilQuiet() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    quiet_.wait(lock, [this] { return !sounding_; });
+}
+
+// Starts what is asked for, closes devices whose sound has played out, and
+// otherwise sleeps without waking.
+void AudioOutput::work() {
+    // As urgent as the device threads it starts: a new device thread then
+    // cannot run ahead and send a buffer of silence before the sound is queued.
+    sdl().SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
+    const bool ready = initAudio();
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!quit_) {
+        if (hasRequest_) {
+            const std::optional<std::string> path = request_;
+            hasRequest_ = false;
+            lock.unlock();
+            std::size_t length = 0;
+            bool behind = false;  // the sound waits behind what the server holds of the last one
+            if (!path) {
+                // Silent at once; the device is closed a little later, like after a sound.
+                if (device_) {
+                    sdl().SDL_PauseAudioDevice(device_, 1);
+                    sdl().SDL_ClearQueuedAudio(device_);
+                }
+            } else if (ready) {
+                std::shared_ptr<const Samples> samples = samplesOf(*path);
+                if (device_) {
+                    // A sound is playing: the new one takes its place on the same stream, so it
+                    // is cut off as soon as the little the server holds of it has played.
+                    sdl().SDL_LockAudioDevice(device_);
+                    sdl().SDL_ClearQueuedAudio(device_);
+                    sdl().SDL_QueueAudio(device_, samples->data(), static_cast<Uint32>(samples->size() * 2));
+                    sdl().SDL_UnlockAudioDevice(device_);
+                    sdl().SDL_PauseAudioDevice(device_, 0);
+                    behind = true;
+                } else if ((device_ = open())) {
+                    // Queued before the device runs, so the first buffer it sends holds the sound's start.
+                    sdl().SDL_QueueAudio(device_, samples->data(), static_cast<Uint32>(samples->size() * 2));
+                    sdl().SDL_PauseAudioDevice(device_, 0);
+                }
+                length = samples->size();
+            }
+            // The server plays what it holds as it comes: the sound is heard to its end after
+            // its own length and a device buffer. The device stays a little longer, so a
+            // start held up on a loaded machine still plays out.
+            const auto now = Clock::now();
+            heardUntil_ = now;
+            if (device_ && length)
+                heardUntil_ += std::chrono::microseconds((length + kBufferSamples) * 1000000LL / kRate) +
+                               std::chrono::milliseconds(behind ? kServerAheadMs + 20 : 20);
+            closeAt_ = heardUntil_ + std::chrono::milliseconds(300);
+            lock.lock();
+            ending_ = true;
+            continue;
+        }
+        const auto now = Clock::now();
+        if (ending_ && now >= heardUntil_) {
+            ending_ = false;
+            if (!hasRequest_) {
+                sounding_ = false;
+                quiet_.notify_all();
+            }
+        }
+        if (device_ && now >= closeAt_ && sdl().SDL_GetQueuedAudioSize(device_) == 0) {
+            const unsigned d = device_;
+            device_ = 0;
+            lock.unlock();
+            sdl().SDL_CloseAudioDevice(d);
+            lock.lock();
+            continue;
+        }
+        if (ending_ || device_)
+            wake_.wait_until(lock, std::max(ending_ ? heardUntil_ : closeAt_, now + std::chrono::milliseconds(5)));
+        else
+            wake_.wait(lock);
+    }
+    lock.unlock();
+    if (device_) sdl().SDL_CloseAudioDevice(device_);
+}
 
 void SdlSoundPlayer::playSoundFile(const std::string& path, int flags) {
     AudioOutput& out = AudioOutput::instance();
     out.start(path);
-    if (flags != 0) return;
-    while (out.playing()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    // The last buffer is still in the device after the queue empties.
-    std::this_thread::sleep_for(std::chrono::milliseconds(256 * 1000 / kRate + 5));
+    if (flags == 0) out.waitUntilQuiet();
 }
 
 SdlWavePlayer::SdlWavePlayer() {

@@ -2,26 +2,69 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "platform/Sound.h"
 
 namespace pairlet {
 
-// The one SDL audio channel both players share: 22050 Hz, 16-bit mono,
-// a small buffer so a sound starts within a few milliseconds.
+// The one SDL audio channel both players share: 22050 Hz, 16-bit mono.
+// A sound that starts while nothing plays gets a fresh device stream with
+// the sound queued before it runs, so its first sample is at the head of the
+// stream rather than behind silence the server already holds; a sound that
+// starts while another plays takes its place on the same stream. The device
+// is closed once the sound has played, so nothing wakes while nothing plays.
+// A worker thread does all the opening, decoding and closing; callers only
+// hand it requests, so a click or the intro never waits on the sound
+// server. Files are decoded once and kept.
 class AudioOutput {
 public:
     static AudioOutput& instance();
     // Replaces whatever is playing with the given file (or the default sound).
     void start(const std::string& path);
     void stop();
+    // A sound is asked for or still sounding.
     bool playing() const;
+    // Returns when nothing plays any more.
+    void waitUntilQuiet();
+    // Samples SDL hands the device at a time: a new device may send one
+    // such buffer of silence before the sound, so it is kept short.
+    static constexpr int kBufferSamples = 256;
+    // What the sound server may hold ahead, so a loaded machine does not run
+    // the stream dry; also the most of a cut-off sound that still plays, and
+    // the most a sound started while another plays waits behind it.
+    static constexpr int kServerAheadMs = 50;
 
 private:
+    using Clock = std::chrono::steady_clock;
+    using Samples = std::vector<std::int16_t>;
     AudioOutput();
     ~AudioOutput();
+    void work();
+    std::shared_ptr<const Samples> samplesOf(const std::string& path);
+    unsigned open();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;   // the worker: a request or the end of a sound
+    std::condition_variable quiet_;  // callers waiting for the end
+    bool hasRequest_ = false;
+    std::optional<std::string> request_;  // the file to start; none: stop
+    bool sounding_ = false;          // guarded by mutex_: asked for and not yet played out
+    bool quit_ = false;
+    // The worker's own.
     unsigned device_ = 0;
+    bool ending_ = false;            // guarded by mutex_: the last sound's end is still to come
+    Clock::time_point heardUntil_{}; // when the last sound has been heard to its end
+    Clock::time_point closeAt_{};    // when its device may be closed
+    std::map<std::string, std::shared_ptr<const Samples>> cache_;
+    std::thread worker_;
 };
 
 class SdlSoundPlayer final : public SoundPlayer {

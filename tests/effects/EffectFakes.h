@@ -45,11 +45,21 @@ public:
 
     void pause(float seconds) override {
         if (!held) ++pausesWhileReleased;
+        if (!inTimeline) ++pausesOffTimeline;
         shots.push_back({iconArea(), seconds, copiesSincePause});
         copiesSincePause = 0;
     }
 
+    void beginTimeline() override {
+        ++timelines;
+        inTimeline = true;
+    }
+    void endTimeline() override { inTimeline = false; }
+
     std::vector<Shot> shots;
+    int timelines = 0;
+    bool inTimeline = false;
+    int pausesOffTimeline = 0;
     int acquires = 0;
     int releases = 0;
     int acquiredIndex = -1;

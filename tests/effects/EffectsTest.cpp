@@ -67,6 +67,8 @@ struct Recording {
     std::vector<int> copies;
     Bitmap faceBefore, faceAfter, workAfter;
     int acquires = 0, releases = 0, index = -1, outside = 0, pausesWhileReleased = 0;
+    int timelines = 0, pausesOffTimeline = 0;
+    bool timelineOpenAfter = false;
     bool surfacesUnchanged = false;
 };
 
@@ -101,6 +103,9 @@ Recording play(Kind kind, int effect, const Stage& s = {}) {
     r.index = button.acquiredIndex;
     r.outside = button.copiesOutsideArea;
     r.pausesWhileReleased = button.pausesWhileReleased;
+    r.timelines = button.timelines;
+    r.pausesOffTimeline = button.pausesOffTimeline;
+    r.timelineOpenAfter = button.inTimeline;
     r.surfacesUnchanged =
         surfaces.redNotes == s.up && surfaces.blkNotes == s.down && surfaces.allBlk == kAllBlack;
     return r;
@@ -216,6 +221,10 @@ TEST_P(EveryEffect, EndsOnItsIconAndDrawsOnlyInTheIconArea) {
     EXPECT_EQ(r.releases, 1);
     EXPECT_EQ(r.index, 7);
     EXPECT_EQ(r.pausesWhileReleased, 0);
+    // One timeline for the whole effect, so drawing never lengthens it.
+    EXPECT_EQ(r.timelines, 1);
+    EXPECT_EQ(r.pausesOffTimeline, 0);
+    EXPECT_FALSE(r.timelineOpenAfter);
     EXPECT_TRUE(r.surfacesUnchanged);
     // A composed frame reaches the button in one copy; direct frames copy one or two tiles or bands.
     EXPECT_LE(*std::max_element(r.copies.begin(), r.copies.end()), 2);

@@ -11,6 +11,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
+#include "platform/Pause.h"
 #include "platform/Random.h"
 #include "platform/SdlSound.h"
 #include "platform/Ui.h"
@@ -44,6 +45,39 @@ Bitmap numbered(int w, int h, std::uint32_t base) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) b.setPixel(x, y, base + std::uint32_t(y * w + x));
     return b;
+}
+
+// Pauses on a timeline end at the start plus the pauses so far, whatever
+// happened between them; off a timeline each is as long as asked.
+TEST(Pause, TimelineDeadlines) {
+    using Clock = PauseTimeline::Clock;
+    using std::chrono::microseconds;
+    const Clock::time_point t0{std::chrono::seconds(100)};
+    struct Step {
+        int askedAtUs;    // when the pause is asked for, after t0
+        double seconds;   // its length
+        int deadlineUs;   // when it must end, after t0
+    };
+    struct Case {
+        const char* what;
+        bool timeline;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"drawing is absorbed", true, {{300, 0.01, 10000}, {10400, 0.01, 20000}, {20700, 0.02, 40000}}},
+        {"a late wake-up is made up", true, {{0, 0.01, 10000}, {10900, 0.01, 20000}}},
+        {"a short stall is made up", true, {{0, 0.01, 10000}, {80000, 0.01, 20000}, {80100, 0.1, 120000}}},
+        {"a long stall starts the timeline afresh", true, {{0, 0.01, 10000}, {300000, 0.01, 310000}, {310100, 0.01, 320000}}},
+        {"off a timeline each pause counts from its call", false, {{300, 0.01, 10300}, {10400, 0.01, 20400}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PauseTimeline timeline;
+        if (c.timeline) timeline.begin(t0);
+        for (const Step& s : c.steps)
+            EXPECT_EQ(timeline.deadline(s.seconds, t0 + microseconds(s.askedAtUs)), t0 + microseconds(s.deadlineUs));
+        timeline.end();
+        EXPECT_EQ(timeline.deadline(0.01, t0), t0 + microseconds(10000));
+    }
 }
 
 TEST(Bitmap, BlockCopyCases) {

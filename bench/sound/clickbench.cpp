@@ -1,0 +1,540 @@
+// Measures the real program from outside, under Xvfb and a private
+// PulseAudio with a null sink (bench/sound/run.sh sets both up):
+//
+//   clickbench sound PROGRAM DATA_DIR GAMES
+//     Records the null sink's monitor with timestamps, plays GAMES games of
+//     ten board clicks each on the real program, and finds every click's
+//     sound in the recording by cross-correlation with the WAV files.
+//     Reports click release to first sample at the sink, less the server
+//     path's own loop-back delay (measured here with a low-latency stream),
+//     and gaps inside sounds (silence the stream inserted). Then idle CPU and
+//     wake-ups of every thread over 10 s on the board.
+//   clickbench startup PROGRAM BARE RUNS
+//     Start to first window mapped and peak memory (VmHWM) at that moment,
+//     PROGRAM against BARE (a bare Qt window), interleaved, RUNS each.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <pulse/error.h>
+#include <pulse/simple.h>
+#include <pthread.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRate = 22050;
+
+double now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+void sleepFor(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
+
+double median(std::vector<double> v) {
+    if (v.empty()) return NAN;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// 16-bit mono 22050 Hz WAV samples; empty if the file is in another format.
+std::vector<int16_t> readWav(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::vector<char> b((std::istreambuf_iterator<char>(f)), {});
+    if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) || std::memcmp(b.data() + 8, "WAVE", 4)) return {};
+    size_t p = 12;
+    int channels = 0, rate = 0, bits = 0;
+    while (p + 8 <= b.size()) {
+        uint32_t len;
+        std::memcpy(&len, &b[p + 4], 4);
+        if (!std::memcmp(&b[p], "fmt ", 4)) {
+            channels = *reinterpret_cast<const uint16_t*>(&b[p + 10]);
+            rate = *reinterpret_cast<const int32_t*>(&b[p + 12]);
+            bits = *reinterpret_cast<const uint16_t*>(&b[p + 22]);
+        } else if (!std::memcmp(&b[p], "data", 4)) {
+            if (channels != 1 || rate != kRate || bits != 16) return {};
+            len = std::min<uint32_t>(len, b.size() - p - 8);
+            std::vector<int16_t> s(len / 2);
+            std::memcpy(s.data(), &b[p + 8], s.size() * 2);
+            return s;
+        }
+        p += 8 + len + (len & 1);
+    }
+    return {};
+}
+
+// The monitor of the null sink, sample by sample, with the time each sample
+// reached the recorder.
+class Recorder {
+public:
+    void start() {
+        pa_sample_spec ss{PA_SAMPLE_S16LE, kRate, 1};
+        pa_buffer_attr attr{};
+        attr.maxlength = uint32_t(-1);
+        attr.fragsize = kChunk * 2;
+        int err = 0;
+        pa_ = pa_simple_new(nullptr, "clickbench", PA_STREAM_RECORD, "bench.monitor", "monitor", &ss, nullptr, &attr,
+                            &err);
+        if (!pa_) {
+            std::fprintf(stderr, "record: %s\n", pa_strerror(err));
+            std::exit(1);
+        }
+        thread_ = std::thread([this] { loop(); });
+        // The timestamps must not suffer from the load the program is measured under.
+        sched_param sp{};
+        sp.sched_priority = 20;
+        if (pthread_setschedparam(thread_.native_handle(), SCHED_FIFO, &sp) != 0)
+            std::fprintf(stderr, "recorder runs without real-time priority: timestamps under load are rough\n");
+    }
+    void stop() {
+        running_ = false;
+        thread_.join();
+        pa_simple_free(pa_);
+    }
+    // Time of sample i (end of the chunk it came in, less the samples after it).
+    double timeOf(size_t i) {
+        std::lock_guard<std::mutex> lock(m_);
+        size_t c = std::min(i / kChunk, chunkEnd_.size() - 1);
+        return chunkEnd_[c] - double((c + 1) * kChunk - 1 - i) / kRate;
+    }
+    // First sample recorded at or after time t.
+    size_t indexAt(double t) {
+        std::lock_guard<std::mutex> lock(m_);
+        size_t c = std::lower_bound(chunkEnd_.begin(), chunkEnd_.end(), t) - chunkEnd_.begin();
+        if (c >= chunkEnd_.size()) return samples_.size();
+        double start = chunkEnd_[c] - double(kChunk - 1) / kRate;
+        long off = std::lround((t - start) * kRate);
+        return c * kChunk + size_t(std::clamp<long>(off, 0, kChunk - 1));
+    }
+    std::vector<int16_t> samples() {
+        std::lock_guard<std::mutex> lock(m_);
+        return samples_;
+    }
+
+private:
+    static constexpr size_t kChunk = 32;
+    void loop() {
+        int16_t buf[kChunk];
+        while (running_) {
+            int err = 0;
+            if (pa_simple_read(pa_, buf, sizeof buf, &err) < 0) break;
+            double t = now();
+            std::lock_guard<std::mutex> lock(m_);
+            samples_.insert(samples_.end(), buf, buf + kChunk);
+            chunkEnd_.push_back(t);
+        }
+    }
+    pa_simple* pa_ = nullptr;
+    std::thread thread_;
+    std::atomic<bool> running_{true};
+    std::mutex m_;
+    std::vector<int16_t> samples_;
+    std::vector<double> chunkEnd_;
+};
+
+struct Match {
+    int wav = -1;
+    size_t at = 0;  // recorded index of the WAV's first sample
+    double score = 0;
+};
+
+// Finds which WAV starts near `from` (within `span` samples) and where.
+// With `anywhere`, every start in the span is tried (another sound may be playing).
+Match findSound(const std::vector<int16_t>& rec, size_t from, size_t span, const std::vector<std::vector<int16_t>>& wavs,
+                bool anywhere = false) {
+    // The null sink is digital silence between sounds: the first nonzero sample is the onset.
+    size_t first = from;
+    while (!anywhere && first < std::min(rec.size(), from + span) && rec[first] == 0) ++first;
+    Match best;
+    if (first >= std::min(rec.size(), from + span)) return best;
+    constexpr size_t n = 2048;
+    for (size_t w = 0; w < wavs.size(); ++w) {
+        const auto& s = wavs[w];
+        if (s.size() < n) continue;
+        size_t lead = 0;
+        while (lead < s.size() && s[lead] == 0) ++lead;
+        const long lo = anywhere ? long(from) : long(first) - long(lead) - 40;
+        const long hi = anywhere ? long(from + span) : long(first) - long(lead) + 40;
+        for (long at = lo; at <= hi; ++at) {
+            if (at < 0 || size_t(at) + n > rec.size()) continue;
+            double xy = 0, xx = 0, yy = 0;
+            for (size_t k = 0; k < n; ++k) {
+                double x = rec[size_t(at) + k], y = s[k];
+                xy += x * y, xx += x * x, yy += y * y;
+            }
+            double score = xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0;
+            if (score > best.score) best = {int(w), size_t(at), score};
+        }
+    }
+    return best;
+}
+
+// Silence inserted into a sound: how much later its last sample came than it
+// should have, and the longest run of zeros inside it that the WAV lacks.
+struct Gap {
+    double extraMs = 0, longestMs = 0;
+};
+Gap gapsIn(const std::vector<int16_t>& rec, const Match& m, const std::vector<int16_t>& wav, size_t limit) {
+    size_t wavLast = wav.size();
+    while (wavLast > 0 && wav[wavLast - 1] == 0) --wavLast;
+    size_t recLast = std::min(limit, rec.size());
+    while (recLast > m.at && rec[recLast - 1] == 0) --recLast;
+    auto longestZeros = [](const int16_t* p, size_t n) {
+        size_t best = 0, run = 0;
+        for (size_t i = 0; i < n; ++i) {
+            run = p[i] == 0 ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        return best;
+    };
+    Gap g;
+    g.extraMs = 1000.0 * (double(recLast - m.at) - double(wavLast)) / kRate;
+    size_t inRec = longestZeros(rec.data() + m.at, recLast - m.at);
+    size_t inWav = longestZeros(wav.data(), wavLast);
+    // Silence put into a sound delays its end; a longer pause the WAV already had does not.
+    g.longestMs = inRec > inWav + 22 && g.extraMs > 1.0 ? 1000.0 * double(inRec) / kRate : 0;
+    return g;
+}
+
+// --- X -----------------------------------------------------------------
+Display* dpy = nullptr;
+
+// Waits for a top-level window of `pid` (any window if pid is 0) to be mapped;
+// returns it, or 0 after `timeout` seconds.
+Window waitMapped(double timeout, double* mappedAt = nullptr) {
+    double end = now() + timeout;
+    while (now() < end) {
+        while (XPending(dpy)) {
+            XEvent e;
+            XNextEvent(dpy, &e);
+            if (e.type == MapNotify && !e.xmap.override_redirect) {
+                const double t = now();
+                // Only a titled window that is still there counts.
+                char* name = nullptr;
+                XWindowAttributes a;
+                if (XGetWindowAttributes(dpy, e.xmap.window, &a) && a.map_state == IsViewable &&
+                    XFetchName(dpy, e.xmap.window, &name) && name) {
+                    XFree(name);
+                    if (mappedAt) *mappedAt = t;
+                    return e.xmap.window;
+                }
+            }
+        }
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(ConnectionNumber(dpy), &fds);
+        timeval tv{0, 1000};
+        select(ConnectionNumber(dpy) + 1, &fds, nullptr, nullptr, &tv);
+    }
+    return 0;
+}
+
+void windowOrigin(Window w, int& x, int& y) {
+    Window child;
+    XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
+}
+
+// Presses and releases the left button at (x, y); returns the release time.
+double click(int x, int y) {
+    XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+    XSync(dpy, False);
+    sleepFor(0.04);
+    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    double t = now();
+    XSync(dpy, False);
+    return t;
+}
+
+pid_t spawn(const std::string& program) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        // BENCH_PROGRAM_ENV=NAME=VALUE: one variable for the program alone (not the recorder).
+        if (const char* e = getenv("BENCH_PROGRAM_ENV")) putenv(strdup(e));
+        execl(program.c_str(), program.c_str(), nullptr);
+        _exit(127);
+    }
+    return pid;
+}
+
+void end(pid_t pid) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+long statusField(const std::string& status, const char* name) {
+    auto p = status.find(name);
+    return p == std::string::npos ? -1 : std::atol(status.c_str() + p + std::strlen(name));
+}
+
+// Context switches of the main thread: it wakes only to handle something.
+long mainSwitches(pid_t pid) {
+    std::string s = readFile("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/status");
+    return statusField(s, "voluntary_ctxt_switches:") + statusField(s, "nonvoluntary_ctxt_switches:");
+}
+
+// Waits until the program's main thread has not woken for `quiet` seconds.
+void waitIdle(pid_t pid, double quiet, double timeout) {
+    double end = now() + timeout, since = now();
+    long last = mainSwitches(pid);
+    while (now() < end) {
+        sleepFor(0.02);
+        long n = mainSwitches(pid);
+        if (n != last) last = n, since = now();
+        else if (now() - since >= quiet) return;
+    }
+}
+
+struct ThreadUse {
+    std::string name;
+    long switches;
+};
+std::map<std::string, long> threadSwitches(pid_t pid, double* cpu) {
+    std::map<std::string, long> out;
+    std::string dir = "/proc/" + std::to_string(pid) + "/task";
+    if (cpu) {
+        std::string st = readFile("/proc/" + std::to_string(pid) + "/stat");
+        std::istringstream in(st.substr(st.rfind(')') + 2));
+        std::string f;
+        long ut = 0, stime = 0;
+        for (int i = 3; i <= 15 && in >> f; ++i) {
+            if (i == 14) ut = std::atol(f.c_str());
+            if (i == 15) stime = std::atol(f.c_str());
+        }
+        *cpu = double(ut + stime) / sysconf(_SC_CLK_TCK);
+    }
+    FILE* ls = popen(("ls " + dir).c_str(), "r");
+    char line[64];
+    while (fgets(line, sizeof line, ls)) {
+        std::string tid(line, strcspn(line, "\n"));
+        std::string s = readFile(dir + "/" + tid + "/status");
+        std::string name = s.substr(6, s.find('\n') - 6);
+        out[name + "#" + tid] =
+            statusField(s, "voluntary_ctxt_switches:") + statusField(s, "nonvoluntary_ctxt_switches:");
+    }
+    pclose(ls);
+    return out;
+}
+
+// --- loop-back ---------------------------------------------------------
+// The server's own path: a low-latency stream written at a known time, found
+// in the monitor the same way as the program's sounds.
+double loopBack(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs, int runs) {
+    pa_sample_spec ss{PA_SAMPLE_S16LE, kRate, 1};
+    pa_buffer_attr attr{};
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = 128 * 2;
+    attr.prebuf = uint32_t(-1);
+    attr.minreq = uint32_t(-1);
+    std::vector<double> delays;
+    for (int r = 0; r < runs; ++r) {
+        const auto& w = wavs[size_t(r) % wavs.size()];
+        int err = 0;
+        pa_simple* p = pa_simple_new(nullptr, "loopback", PA_STREAM_PLAYBACK, "bench", "loopback", &ss, nullptr, &attr, &err);
+        sleepFor(0.2);
+        double t0 = now();
+        pa_simple_write(p, w.data(), std::min<size_t>(w.size(), kRate / 2) * 2, &err);
+        pa_simple_drain(p, &err);
+        pa_simple_free(p);
+        sleepFor(0.2);
+        auto s = rec.samples();
+        Match m = findSound(s, rec.indexAt(t0 - 0.005), kRate / 5, {w});
+        if (m.wav >= 0 && m.score > 0.9) delays.push_back(rec.timeOf(m.at) - t0);
+    }
+    return median(delays);
+}
+
+int soundBench(const std::string& program, const std::string& data, int games) {
+    std::vector<std::vector<int16_t>> wavs;
+    std::vector<std::string> names;
+    for (int i = 1; i <= 25; ++i) {
+        char n[16];
+        std::snprintf(n, sizeof n, "%02d.wav", i);
+        auto s = readWav(data + "/" + n);
+        if (!s.empty()) wavs.push_back(std::move(s)), names.push_back(n);
+    }
+    Recorder rec;
+    rec.start();
+    sleepFor(0.5);
+    const double loop = loopBack(rec, wavs, 9);
+    std::printf("loop-back delay of the server path (median of 9): %.2f ms\n", loop * 1000);
+
+    struct Click {
+        double at;
+        double until = 0;  // the next click, or the end of the game
+        size_t limit = 0;
+    };
+    std::vector<Click> clicks;
+    struct Cut {
+        double a, b, until = 0;
+    };
+    std::vector<Cut> cuts;
+    pid_t lastPid = 0;
+    for (int g = 0; g < games; ++g) {
+        pid_t pid = spawn(program);
+        Window intro = waitMapped(10);
+        if (!intro) { std::fprintf(stderr, "no intro window\n"); return 1; }
+        sleepFor(1.0);
+        int x, y;
+        windowOrigin(intro, x, y);
+        click(x + 24 + 144, y + 85 + 16);  // CONTINUE
+        Window board = waitMapped(5);
+        if (!board) { std::fprintf(stderr, "no board window\n"); return 1; }
+        waitIdle(pid, 0.5, 5);
+        sleepFor(2.0);  // the intro's sound has ended
+        windowOrigin(board, x, y);
+        // Ten clicks in five disjoint pairs: never six matches, so never a won game.
+        for (int b = 0; b < 10; ++b) {
+            const int cx = x + 8 + 40 + 80 * (b / 3), cy = y + 25 + 56 + 40 + 80 * (b % 3);
+            clicks.push_back({click(cx, cy)});
+            sleepFor(2.1);            // the longest sound is 1.9 s
+            waitIdle(pid, 0.4, 10);   // the effects have ended
+        }
+        // A click while a sound plays: the later sound must cut off the one playing.
+        {
+            const int ax = x + 8 + 40 + 80 * 3, bx = ax, ay = y + 25 + 56 + 40 + 80 * 1, by = ay + 80;
+            const double a = click(ax, ay);
+            // Once its effect has ended (the program takes no click before), while its sound plays.
+            sleepFor(0.2);
+            waitIdle(pid, 0.12, 3);
+            cuts.push_back({a, click(bx, by)});
+            sleepFor(2.1);
+            waitIdle(pid, 0.4, 10);
+            cuts.back().until = now();
+        }
+        clicks.back().until = cuts.back().a;
+        if (g + 1 < games) end(pid);
+        else lastPid = pid;
+    }
+
+    // Idle on the board: CPU and wake-ups over 10 s.
+    sleepFor(3.0);
+    double cpu0 = 0, cpu1 = 0;
+    auto before = threadSwitches(lastPid, &cpu0);
+    double t0 = now();
+    sleepFor(10.0);
+    auto after = threadSwitches(lastPid, &cpu1);
+    double span = now() - t0;
+    std::printf("idle on the board, %.1f s: CPU %.2f %%; wake-ups by thread:", span, 100 * (cpu1 - cpu0) / span);
+    long total = 0;
+    for (auto& [name, n] : after) {
+        long d = n - (before.count(name) ? before[name] : 0);
+        total += d;
+        if (d) std::printf(" %s %ld", name.c_str(), d);
+    }
+    std::printf(" (total %ld)\n", total);
+    end(lastPid);
+
+    sleepFor(0.3);
+    rec.stop();
+    auto s = rec.samples();
+    for (size_t i = 0; i < clicks.size(); ++i)
+        clicks[i].limit = rec.indexAt(clicks[i].until > 0 ? clicks[i].until : clicks[i + 1].at);
+    std::vector<double> lat;
+    int gaps = 0, missing = 0;
+    double worstGap = 0;
+    for (auto& c : clicks) {
+        Match m = findSound(s, rec.indexAt(c.at - 0.002), kRate / 3, wavs);
+        if (m.wav < 0 || m.score < 0.9) { ++missing; continue; }
+        double ms = 1000 * (rec.timeOf(m.at) - c.at - loop);
+        lat.push_back(ms);
+        Gap g = gapsIn(s, m, wavs[size_t(m.wav)], c.limit);
+        if (g.extraMs > 1.0 || g.longestMs > 0) {
+            ++gaps;
+            worstGap = std::max({worstGap, g.extraMs, g.longestMs});
+        }
+        std::printf("  click: %s %.2f ms (match %.3f)", names[size_t(m.wav)].c_str(), ms, m.score);
+        if (g.extraMs > 1.0 || g.longestMs > 0) std::printf(" GAP: %.1f ms late end, longest silence %.1f ms", g.extraMs, g.longestMs);
+        std::printf("\n");
+    }
+    auto sorted = lat;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("click to first sample, program's part: %zu sounds, median %.2f ms, worst %.2f ms, best %.2f ms\n",
+                lat.size(), median(lat), sorted.empty() ? NAN : sorted.back(), sorted.empty() ? NAN : sorted.front());
+    std::printf("sounds with gaps: %d of %zu (longest %.1f ms); clicks with no sound found: %d\n", gaps, lat.size(),
+                worstGap, missing);
+
+    // The cut-off sound still heard: whatever the recording holds beyond the new sound.
+    std::vector<double> cutLat, tails;
+    for (auto& c : cuts) {
+        // While the first sound plays, the onset is not the first nonzero sample: correlate over the window.
+        Match m = findSound(s, rec.indexAt(c.b - 0.002), kRate / 5, wavs, true);
+        if (m.wav < 0 || m.score < 0.5) continue;
+        const auto& w = wavs[size_t(m.wav)];
+        const size_t limit = std::min(rec.indexAt(c.until), s.size());
+        size_t last = 0;
+        for (size_t k = 0; k < w.size() && m.at + k < limit; ++k)
+            if (std::abs(int(s[m.at + k]) - int(w[k])) > 2) last = k;
+        cutLat.push_back(1000 * (rec.timeOf(m.at) - c.b - loop));
+        tails.push_back(1000.0 * double(last) / kRate);
+        std::printf("  click while a sound plays: %s %.2f ms; the cut-off sound went on %.1f ms (match %.3f)\n",
+                    names[size_t(m.wav)].c_str(), cutLat.back(), tails.back(), m.score);
+    }
+    if (!cutLat.empty()) {
+        std::printf("click while a sound plays: %zu clicks, median %.2f ms, worst %.2f ms; the cut-off sound went on "
+                    "median %.1f ms, at most %.1f ms\n",
+                    cutLat.size(), median(cutLat), *std::max_element(cutLat.begin(), cutLat.end()), median(tails),
+                    *std::max_element(tails.begin(), tails.end()));
+    }
+    return 0;
+}
+
+int startupBench(const std::string& program, const std::string& bare, int runs) {
+    std::vector<double> t[2], mem[2];
+    const std::string progs[2] = {bare, program};
+    for (int r = 0; r < runs; ++r)
+        for (int k = 0; k < 2; ++k) {
+            double start = now(), mapped = 0;
+            pid_t pid = spawn(progs[k]);
+            Window w = waitMapped(10, &mapped);
+            std::string st = readFile("/proc/" + std::to_string(pid) + "/status");
+            end(pid);
+            if (!w) { std::fprintf(stderr, "no window from %s\n", progs[k].c_str()); return 1; }
+            t[k].push_back(1000 * (mapped - start));
+            mem[k].push_back(statusField(st, "VmHWM:") / 1024.0);
+            sleepFor(0.3);
+        }
+    const double tb = median(t[0]), tp = median(t[1]), mb = median(mem[0]), mp = median(mem[1]);
+    std::printf("start to window mapped, median of %d: bare %.1f ms, program %.1f ms, ratio %.2fx\n", runs, tb, tp, tp / tb);
+    std::printf("peak memory then, median of %d: bare %.1f MiB, program %.1f MiB, ratio %.2fx\n", runs, mb, mp, mp / mb);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: clickbench sound PROGRAM DATA_DIR GAMES | startup PROGRAM BARE RUNS\n");
+        return 2;
+    }
+    dpy = XOpenDisplay(nullptr);
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    if (!dpy) { std::fprintf(stderr, "no X display\n"); return 1; }
+    XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
+    const std::string mode = argv[1];
+    if (mode == "sound") return soundBench(argv[2], argv[3], std::atoi(argv[4]));
+    if (mode == "startup") return startupBench(argv[2], argv[3], std::atoi(argv[4]));
+    return 2;
+}
