@@ -17,7 +17,7 @@ namespace {
 // it brings some thirty libraries that showing the first window does not need.
 #define PAIRLET_SDL_FUNCTIONS(X)                                                                         \
     X(SDL_RWFromFile) X(SDL_LoadWAV_RW) X(SDL_FreeWAV) X(SDL_BuildAudioCVT) X(SDL_ConvertAudio)          \
-    X(SDL_WasInit) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_SetHint) X(SDL_OpenAudioDevice)     \
+    X(SDL_WasInit) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_SetHint) X(SDL_SetHintWithPriority) X(SDL_OpenAudioDevice)     \
     X(SDL_GetCurrentAudioDriver) X(SDL_QueueAudio) X(SDL_PauseAudioDevice) X(SDL_ClearQueuedAudio)     \
     X(SDL_CloseAudioDevice) X(SDL_GetQueuedAudioSize) X(SDL_SetThreadPriority) X(SDL_LockAudioDevice)      \
     X(SDL_UnlockAudioDevice)
@@ -39,8 +39,9 @@ const Sdl& sdl() {
         PAIRLET_SDL_FUNCTIONS(PAIRLET_SDL_LOOKUP)
 #undef PAIRLET_SDL_LOOKUP
         s.ok = all;
-        // The program's signals are its own; SDL would turn them into events nobody reads.
-        if (all) s.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // The program's signals are its own; SDL would turn them into events
+        // nobody reads. Set before SDL starts, and stronger than the environment.
+        if (all) s.SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
         return s;
     }();
     return loaded;

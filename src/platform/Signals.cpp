@@ -6,7 +6,6 @@
 #include <QSessionManager>
 #endif
 
-#include <SDL.h>
 
 #include <atomic>
 #include <cerrno>
@@ -48,9 +47,7 @@ void runLastSave() {
 }  // namespace
 
 OutsideEnding::OutsideEnding() {
-    // SDL's own handlers would turn these signals into a quit event nobody reads.
-    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
-
+    // SDL's own handlers stay off: the sound loader tells SDL so before it starts.
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
     g_writeEnd.store(fds[1]);
