@@ -37,10 +37,6 @@ void DialogButton::setCancel(bool on) {
     watchWindow();
 }
 
-void DialogButton::click() {
-    if (isEnabled()) emit clicked();
-}
-
 // Keys the focused control leaves unused reach the window; this button
 // takes Enter or Escape there before the dialog's own handling.
 void DialogButton::watchWindow() {

@@ -36,9 +36,8 @@ public:
     void setCancel(bool on);
     bool isCancel() const { return cancel_; }
 
-    // As a push button would have them: the caption, and a press from code.
+    // As a push button has it: the caption.
     QString text() const { return caption(); }
-    void click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -107,7 +107,10 @@ void SSCommand::setPicture(const QPixmap& picture) {
     update();
 }
 
-void SSCommand::click() { emit clicked(); }
+void SSCommand::click() {
+    // As a push button: a disabled one ignores a press from code too.
+    if (isEnabled()) emit clicked();
+}
 
 void SSCommand::repaintNow() {
     if (isVisible()) repaint();
