@@ -56,11 +56,16 @@ TEST(SaveKill, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<long> delayMicros(0, 4 * saveMicros + 50);
+    long maxDelay = 4 * saveMicros + 50;
     int sawOlder = 0, sawNewer = 0, leftTemporaries = 0;
     const int kKills = 200;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kKills; ++i) {
+    int i = 0;
+    // On a busy machine a child may save far slower than the parent did: until
+    // both files have been met, the kills go on and wait longer and longer.
+    for (; i < kKills || ((sawOlder == 0 || sawNewer == 0) && i < 5 * kKills); ++i) {
+        if (i > 0 && i % 50 == 0 && (sawOlder == 0 || sawNewer == 0)) maxDelay *= 2;
+        std::uniform_int_distribution<long> delayMicros(0, maxDelay);
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         pid_t child = fork();
@@ -89,7 +94,7 @@ TEST(SaveKill, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
     EXPECT_GT(sawOlder, 0);
     EXPECT_GT(sawNewer, 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << kKills << " kills in " << seconds << " s: old file " << sawOlder << ", new file " << sawNewer << ", temporary files seen "
+    std::cout << i << " kills in " << seconds << " s: old file " << sawOlder << ", new file " << sawNewer << ", temporary files seen "
               << leftTemporaries << "\n";
 
     // What the kills left behind goes with the next save.
