@@ -73,6 +73,17 @@ struct Shown {
     std::function<void(const QString&)> set;
 };
 
+// The captions of a menu bar's or a menu's items, as one text.
+Shown actionTexts(QWidget* w, int inset) {
+    QStringList texts;
+    for (QAction* a : w->actions()) texts << a->text();
+    return Shown{texts.join('|'), inset, [w](const QString& t) {
+                     const QStringList parts = t.split('|');
+                     const auto actions = w->actions();
+                     for (int i = 0; i < actions.size(); ++i) actions[i]->setText(parts.value(i));
+                 }};
+}
+
 std::optional<Shown> textOf(QWidget* w) {
     if (auto* label = qobject_cast<QLabel*>(w))
         return Shown{label->text(), label->frameWidth(), [label](const QString& t) { label->setText(t); }};
@@ -86,15 +97,7 @@ std::optional<Shown> textOf(QWidget* w) {
         if (panel->foreColour() == kRed) return std::nullopt;
         return Shown{panel->caption(), 4, [panel](const QString& t) { panel->setCaption(t); }};
     }
-    if (auto* bar = qobject_cast<QMenuBar*>(w)) {
-        QStringList texts;
-        for (QAction* a : bar->actions()) texts << a->text();
-        return Shown{texts.join('|'), 1, [bar](const QString& t) {
-                         const QStringList parts = t.split('|');
-                         const auto actions = bar->actions();
-                         for (int i = 0; i < actions.size(); ++i) actions[i]->setText(parts.value(i));
-                     }};
-    }
+    if (auto* bar = qobject_cast<QMenuBar*>(w)) return actionTexts(bar, 1);
     return std::nullopt;
 }
 
@@ -214,14 +217,7 @@ TEST(Theme, EveryTextOfEveryWindowStaysReadableUnderADarkScheme) {
              QMenu* menu = w.menuBar()->actions().front()->menu();
              menu->ensurePolished();
              menu->resize(menu->sizeHint());
-             QStringList texts;
-             for (QAction* a : menu->actions()) texts << a->text();
-             Shown shown{texts.join('|'), 2, [menu](const QString& t) {
-                             const QStringList parts = t.split('|');
-                             const auto actions = menu->actions();
-                             for (int i = 0; i < actions.size(); ++i) actions[i]->setText(parts.value(i));
-                         }};
-             return std::vector<Text>{{"File menu", contrastOf(menu, menu, shown).value_or(1.0)}};
+             return std::vector<Text>{{"File menu", contrastOf(menu, menu, actionTexts(menu, 2)).value_or(1.0)}};
          }},
         {"intro", 3,
          [&] {
