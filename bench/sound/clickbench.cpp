@@ -366,6 +366,32 @@ double loopBack(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs, in
     return median(delays);
 }
 
+// The floor for a click: a bare client that connects to the server and writes
+// a sound at once, as a program starting a sound on a fresh stream does.
+std::vector<double> bareClient(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs, int runs) {
+    pa_sample_spec ss{PA_SAMPLE_S16LE, kRate, 1};
+    pa_buffer_attr attr{};
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = 256 * 2;
+    attr.prebuf = uint32_t(-1);
+    attr.minreq = uint32_t(-1);
+    std::vector<double> delays;
+    for (int r = 0; r < runs; ++r) {
+        const auto& w = wavs[size_t(r * 7) % wavs.size()];
+        int err = 0;
+        double t0 = now();
+        pa_simple* p = pa_simple_new(nullptr, "bare", PA_STREAM_PLAYBACK, "bench", "bare", &ss, nullptr, &attr, &err);
+        pa_simple_write(p, w.data(), std::min<size_t>(w.size(), kRate / 4) * 2, &err);
+        pa_simple_drain(p, &err);
+        pa_simple_free(p);
+        sleepFor(0.5);
+        auto s = rec.samples();
+        Match m = findSound(s, rec.indexAt(t0 - 0.005), kRate / 3, {w});
+        if (m.wav >= 0 && m.score > 0.9) delays.push_back(rec.timeOf(m.at) - t0);
+    }
+    return delays;
+}
+
 int soundBench(const std::string& program, const std::string& data, int games) {
     std::vector<std::vector<int16_t>> wavs;
     std::vector<std::string> names;
@@ -380,6 +406,16 @@ int soundBench(const std::string& program, const std::string& data, int games) {
     sleepFor(0.5);
     const double loop = loopBack(rec, wavs, 9);
     std::printf("loop-back delay of the server path (median of 9): %.2f ms\n", loop * 1000);
+    {
+        auto bare = bareClient(rec, wavs, 40);
+        std::vector<double> ms;
+        for (double d : bare) ms.push_back(1000 * (d - loop));
+        std::sort(ms.begin(), ms.end());
+        if (!ms.empty())
+            std::printf("bare client, connect and write at once (%zu runs): median %.2f ms, worst %.2f ms, over 12 ms: %zu\n",
+                        ms.size(), median(ms), ms.back(),
+                        size_t(ms.end() - std::upper_bound(ms.begin(), ms.end(), 12.0)));
+    }
 
     struct Click {
         double at;
@@ -483,6 +519,12 @@ int soundBench(const std::string& program, const std::string& data, int games) {
         Match m = findSound(s, rec.indexAt(c.b - 0.002), kRate / 5, wavs, true);
         if (m.wav < 0 || m.score < 0.5) continue;
         const auto& w = wavs[size_t(m.wav)];
+        // Two buttons of one pair: the cut-off sound is the same file, so what is left cannot be told apart.
+        Match first = findSound(s, rec.indexAt(c.a - 0.002), kRate / 3, wavs);
+        if (first.wav == m.wav) {
+            std::printf("  click while a sound plays: %s twice (a pair), not measured\n", names[size_t(m.wav)].c_str());
+            continue;
+        }
         const size_t limit = std::min(rec.indexAt(c.until), s.size());
         size_t last = 0;
         for (size_t k = 0; k < w.size() && m.at + k < limit; ++k)

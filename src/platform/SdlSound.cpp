@@ -92,7 +92,7 @@ bool initAudio() {
     if (sdl().SDL_WasInit(SDL_INIT_AUDIO)) return true;
     if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
     // No sound hardware: play on the dummy driver, silently but with the same timing.
-    sdl().SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     return sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
@@ -119,6 +119,7 @@ AudioOutput::AudioOutput() {
     // set here, before any other thread of ours reads the environment.
     setenv("PULSE_LATENCY_MSEC", std::to_string(kServerAheadMs).c_str(), 0);
     worker_ = std::thread([this] { work(); });
+    closer_ = std::thread([this] { closeRetired(); });
 }
 
 AudioOutput::~AudioOutput() {
@@ -128,6 +129,43 @@ AudioOutput::~AudioOutput() {
     }
     wake_.notify_all();
     worker_.join();
+    {
+        std::lock_guard<std::mutex> lock(closeMutex_);
+        closerQuit_ = true;
+    }
+    closeWake_.notify_all();
+    closer_.join();
+}
+
+// Closing a device waits for its stream's next turn with the server, some
+// 25 ms: long enough to hold up a click's sound if the worker did it.
+void AudioOutput::retire(unsigned device) {
+    {
+        std::lock_guard<std::mutex> lock(closeMutex_);
+        retired_.push_back(device);
+    }
+    closeWake_.notify_all();
+}
+
+void AudioOutput::waitRetiredClosed() {
+    std::unique_lock<std::mutex> lock(closeMutex_);
+    closeWake_.wait(lock, [this] { return retired_.empty() && !closing_; });
+}
+
+void AudioOutput::closeRetired() {
+    std::unique_lock<std::mutex> lock(closeMutex_);
+    for (;;) {
+        closeWake_.wait(lock, [this] { return closerQuit_ || !retired_.empty(); });
+        if (retired_.empty()) return;
+        const unsigned device = retired_.front();
+        retired_.erase(retired_.begin());
+        closing_ = true;
+        lock.unlock();
+        sdl().SDL_CloseAudioDevice(device);
+        lock.lock();
+        closing_ = false;
+        closeWake_.notify_all();
+    }
 }
 
 std::shared_ptr<const AudioOutput::Samples> AudioOutput::samplesOf(const std::string& path) {
@@ -144,19 +182,28 @@ std::shared_ptr<const AudioOutput::Samples> AudioOutput::samplesOf(const std::st
     return samples;
 }
 
-// A new device, paused; 0 if there is none to be had.
-unsigned AudioOutput::open() {
+// A new device, paused; 0 if there is none to be had. The one it replaces is
+// closed first if the driver allows only one at a time (the silent one does).
+unsigned AudioOutput::open(unsigned& replaced) {
     SDL_AudioSpec want{};
     want.freq = kRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = kBufferSamples;
     unsigned device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device == 0 && replaced) {
+        retire(replaced);
+        replaced = 0;
+        waitRetiredClosed();
+        device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    }
     const char* driver = sdl().SDL_GetCurrentAudioDriver();
     if (device == 0 && !(driver && std::strcmp(driver, "dummy") == 0)) {
         // No sound hardware: play on the dummy driver, silently but with the same timing.
+        // Restarting SDL closes every device, so none may be closing meanwhile.
+        waitRetiredClosed();
         sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        sdl().SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     }
     return device;
@@ -207,7 +254,6 @@ void AudioOutput::work() {
             hasRequest_ = false;
             lock.unlock();
             std::size_t length = 0;
-            bool behind = false;  // the sound waits behind what the server holds of the last one
             if (!path) {
                 // Silent at once; the device is closed a little later, like after a sound.
                 if (device_) {
@@ -216,31 +262,37 @@ void AudioOutput::work() {
                 }
             } else if (ready) {
                 std::shared_ptr<const Samples> samples = samplesOf(*path);
-                if (device_) {
-                    // A sound is playing: the new one takes its place on the same stream, so it
-                    // is cut off as soon as the little the server holds of it has played.
-                    sdl().SDL_LockAudioDevice(device_);
-                    sdl().SDL_ClearQueuedAudio(device_);
-                    sdl().SDL_QueueAudio(device_, samples->data(), static_cast<Uint32>(samples->size() * 2));
-                    sdl().SDL_UnlockAudioDevice(device_);
-                    sdl().SDL_PauseAudioDevice(device_, 0);
-                    behind = true;
-                } else if ((device_ = open())) {
-                    // Queued before the device runs, so the first buffer it sends holds the sound's start.
-                    sdl().SDL_QueueAudio(device_, samples->data(), static_cast<Uint32>(samples->size() * 2));
-                    sdl().SDL_PauseAudioDevice(device_, 0);
+                // Every sound gets a stream of its own: on the old one it would wait behind
+                // what the server holds of the last sound, or of the silence after it.
+                unsigned old = device_;
+                if (old) {
+                    sdl().SDL_PauseAudioDevice(old, 1);
+                    sdl().SDL_ClearQueuedAudio(old);
                 }
+                if ((device_ = open(old))) {
+                    // A new device's thread sends silence for as long as it is paused, and
+                    // it runs at once, on the other core: taking its lock straight away
+                    // keeps that to the buffer it may already be sending, rather than
+                    // as much as the server will take.
+                    sdl().SDL_LockAudioDevice(device_);
+                    sdl().SDL_QueueAudio(device_, samples->data(), static_cast<Uint32>(samples->size() * 2));
+                    sdl().SDL_PauseAudioDevice(device_, 0);
+                    sdl().SDL_UnlockAudioDevice(device_);
+                }
+                // Closed once the new one runs, and not by this thread: closing waits
+                // for the old stream's next turn with the server.
+                if (old) retire(old);
                 length = samples->size();
             }
             // The server plays what it holds as it comes: the sound is heard to its end after
-            // its own length and a device buffer. The device stays a little longer, so a
-            // start held up on a loaded machine still plays out.
+            // its own length and a device buffer.
             const auto now = Clock::now();
             heardUntil_ = now;
             if (device_ && length)
                 heardUntil_ += std::chrono::microseconds((length + kBufferSamples) * 1000000LL / kRate) +
-                               std::chrono::milliseconds(behind ? kServerAheadMs + 20 : 20);
-            closeAt_ = heardUntil_ + std::chrono::milliseconds(300);
+                               std::chrono::milliseconds(20);
+            closeAt_ = heardUntil_;
+            drained_ = false;
             lock.lock();
             ending_ = true;
             continue;
@@ -253,12 +305,22 @@ void AudioOutput::work() {
                 quiet_.notify_all();
             }
         }
-        if (device_ && now >= closeAt_ && sdl().SDL_GetQueuedAudioSize(device_) == 0) {
-            const unsigned d = device_;
+        if (device_ && now >= closeAt_) {
+            // Once SDL has handed the server all of the sound, the server still
+            // holds at most kServerAheadMs of it, behind one device buffer. A start
+            // held up on a loaded machine thus still plays out.
+            if (!drained_) {
+                if (sdl().SDL_GetQueuedAudioSize(device_) == 0) {
+                    drained_ = true;
+                    closeAt_ = now + std::chrono::milliseconds(kServerAheadMs) +
+                               std::chrono::microseconds(kBufferSamples * 1000000LL / kRate);
+                } else {
+                    closeAt_ = now + std::chrono::milliseconds(5);
+                }
+                continue;
+            }
+            retire(device_);
             device_ = 0;
-            lock.unlock();
-            sdl().SDL_CloseAudioDevice(d);
-            lock.lock();
             continue;
         }
         if (ending_ || device_)
@@ -267,7 +329,7 @@ void AudioOutput::work() {
             wake_.wait(lock);
     }
     lock.unlock();
-    if (device_) sdl().SDL_CloseAudioDevice(device_);
+    if (device_) retire(device_);
 }
 
 void SdlSoundPlayer::playSoundFile(const std::string& path, int flags) {

@@ -16,11 +16,11 @@
 namespace pairlet {
 
 // The one SDL audio channel both players share: 22050 Hz, 16-bit mono.
-// A sound that starts while nothing plays gets a fresh device stream with
-// the sound queued before it runs, so its first sample is at the head of the
-// stream rather than behind silence the server already holds; a sound that
-// starts while another plays takes its place on the same stream. The device
-// is closed once the sound has played, so nothing wakes while nothing plays.
+// Every sound gets a fresh device stream with the sound queued before it
+// runs, so its first sample is at the head of the stream rather than behind
+// what the server already holds of an earlier sound or silence; the earlier
+// stream is closed, which cuts its sound off. The device is closed once the
+// sound has played, so nothing wakes while nothing plays.
 // A worker thread does all the opening, decoding and closing; callers only
 // hand it requests, so a click or the intro never waits on the sound
 // server. Files are decoded once and kept.
@@ -38,8 +38,8 @@ public:
     // such buffer of silence before the sound, so it is kept short.
     static constexpr int kBufferSamples = 256;
     // What the sound server may hold ahead, so a loaded machine does not run
-    // the stream dry; also the most of a cut-off sound that still plays, and
-    // the most a sound started while another plays waits behind it.
+    // the stream dry; also the most of a cut-off sound that may still play
+    // under the start of the next.
     static constexpr int kServerAheadMs = 50;
 
 private:
@@ -49,7 +49,10 @@ private:
     ~AudioOutput();
     void work();
     std::shared_ptr<const Samples> samplesOf(const std::string& path);
-    unsigned open();
+    unsigned open(unsigned& replaced);
+    void retire(unsigned device);
+    void waitRetiredClosed();
+    void closeRetired();
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;   // the worker: a request or the end of a sound
@@ -62,9 +65,17 @@ private:
     unsigned device_ = 0;
     bool ending_ = false;            // guarded by mutex_: the last sound's end is still to come
     Clock::time_point heardUntil_{}; // when the last sound has been heard to its end
-    Clock::time_point closeAt_{};    // when its device may be closed
+    Clock::time_point closeAt_{};    // when its device may be closed, or looked at again
+    bool drained_ = false;           // SDL has handed the server all of the last sound
     std::map<std::string, std::shared_ptr<const Samples>> cache_;
     std::thread worker_;
+    // Devices no longer played on, closed by a thread of their own.
+    std::mutex closeMutex_;
+    std::condition_variable closeWake_;
+    std::vector<unsigned> retired_;
+    bool closing_ = false;
+    bool closerQuit_ = false;
+    std::thread closer_;
 };
 
 class SdlSoundPlayer final : public SoundPlayer {

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <thread>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/Bitmap.h"
 #include "platform/Dialogs.h"
@@ -275,10 +278,30 @@ TEST(Sound, ANewSoundCutsOffTheOnePlaying) {
     SdlSoundPlayer player;
     player.playSoundFile(dir.filePath("long.wav").toStdString(), 1);
     EXPECT_TRUE(AudioOutput::instance().playing());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // it has started
     auto start = std::chrono::steady_clock::now();
     player.playSoundFile("/nonexistent/x.wav", 0);
     double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(took, 2.0);  // the five-second sound did not hold it
+    EXPECT_GT(took, 0.1);  // and the new one played to its end
+}
+
+// A sound driver that cannot start (no server, or one that refuses us)
+// leaves the game silent but with every sound's length kept: a synchronous
+// sound still waits, and the intro does not race through its tunes.
+TEST(Sound, ADriverThatFailsFallsBackToSilenceOfTheSameLength) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: SDL starts only once per process
+    EXPECT_EXIT(
+        {
+            setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+            SdlSoundPlayer player;
+            auto start = std::chrono::steady_clock::now();
+            player.playSoundFile("/nonexistent/x.wav", 0);  // the built-in sound, about 0.17 s
+            double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::fprintf(stderr, "took %.3f s\n", took);
+            std::_Exit(took > 0.1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "took");
 }
 
 }  // namespace
