@@ -428,10 +428,12 @@ int soundBench(const std::string& program, const std::string& data, int games) {
     };
     std::vector<Cut> cuts;
     pid_t lastPid = 0;
+    std::vector<double> introMapped;
     for (int g = 0; g < games; ++g) {
         pid_t pid = spawn(program);
         Window intro = waitMapped(10);
         if (!intro) { std::fprintf(stderr, "no intro window\n"); return 1; }
+        introMapped.push_back(now());
         sleepFor(1.0);
         int x, y;
         windowOrigin(intro, x, y);
@@ -511,6 +513,19 @@ int soundBench(const std::string& program, const std::string& data, int games) {
                 lat.size(), median(lat), sorted.empty() ? NAN : sorted.back(), sorted.empty() ? NAN : sorted.front());
     std::printf("sounds with gaps: %d of %zu (longest %.1f ms); clicks with no sound found: %d\n", gaps, lat.size(),
                 worstGap, missing);
+
+    // The intro's first sound against its window: asked for before the window
+    // is shown, it may be heard before or after it is mapped.
+    {
+        std::vector<double> intro;
+        for (double t : introMapped) {
+            Match m = findSound(s, rec.indexAt(t - 0.3), kRate, wavs);
+            if (m.wav >= 0 && m.score > 0.9) intro.push_back(1000 * (rec.timeOf(m.at) - t - loop));
+        }
+        if (!intro.empty())
+            std::printf("intro window mapped to its first sound: %zu of %zu found, median %.1f ms, latest %.1f ms\n",
+                        intro.size(), introMapped.size(), median(intro), *std::max_element(intro.begin(), intro.end()));
+    }
 
     // The cut-off sound still heard: whatever the recording holds beyond the new sound.
     std::vector<double> cutLat, tails;

@@ -71,7 +71,6 @@ void MainWindow::buildControls() {
     picture_ = new QLabel(client_);
     picture_->setGeometry(8, 56, 321, 241);
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture_->setAccessibleName(QStringLiteral("Hidden picture"));
 
     auto makeCommand = [this](Command c, const QString& caption) {
         auto* b = new SSCommand(client_);
@@ -90,10 +89,9 @@ void MainWindow::buildControls() {
         b->setGeometry(toQRect(BoardLayout::of("intermediate").buttonRect(i)));
         // Only the board's tab stop takes Tab; arrows move between buttons.
         b->setFocusPolicy(Qt::ClickFocus);
-        b->setAccessibleName(QStringLiteral("Button %1").arg(i + 1));
-        b->setAccessibleDescription(QStringLiteral("face down"));
         b->installEventFilter(this);
         buttons_[size_t(i)] = b;
+        faceStates_[size_t(i)] = QStringLiteral("face down");
         connect(b, &SSCommand::clicked, this, [this, i] { game_->clickButton(i); });
     }
 
@@ -179,9 +177,6 @@ bool MainWindow::startUp() {
     state_.newChampion = false;
     state_.guessWinner.clear();
     client_->setFixedSize(kClientWidth, kClientHeight);
-    adjustSize();
-    setFixedSize(sizeHint());
-    placeModal(this);
     game_->layOutOnePlayer();
     for (Panel p : {Panel::Player1, Panel::Player2}) {
         setPanelVisible(p, false);
@@ -231,6 +226,12 @@ bool MainWindow::startUp() {
     if (services_.showIntro) services_.showIntro(this);
     if (ended_) return false;  // ended from outside during the intro
     setBusy(true);
+    // Sized and placed only now: that polishes every control and loads the
+    // menu bar's fonts and icons, which would hold up the intro. The window
+    // is not on screen before this.
+    adjustSize();
+    setFixedSize(sizeHint());
+    placeModal(this);
     if (state_.boardSize == "beginner") game_->hideAllButtons();
     game_->dealBoard();
     setBusy(false);
@@ -358,8 +359,9 @@ void MainWindow::setButtonFace(int index, Face face) {
     // The face is read from its icon file at each use.
     std::string file = services_.appDir + (face == Face::Up ? "rednotes.ico" : "blknotes.ico");
     buttons_[size_t(index)]->setPicture(QPixmap(QString::fromStdString(file)));
-    const QString state = face == Face::Up ? QStringLiteral("face up") : QStringLiteral("face down");
-    if (buttons_[size_t(index)]->accessibleDescription() != state) buttons_[size_t(index)]->setAccessibleDescription(state);
+    faceStates_[size_t(index)] = face == Face::Up ? QStringLiteral("face up") : QStringLiteral("face down");
+    if (named_ && buttons_[size_t(index)]->accessibleDescription() != faceStates_[size_t(index)])
+        buttons_[size_t(index)]->setAccessibleDescription(faceStates_[size_t(index)]);
 }
 
 void MainWindow::setPicture(const std::string& path) {
@@ -428,7 +430,20 @@ std::unique_ptr<DrawSurface> MainWindow::acquire(int index) { return buttons_[si
 
 // ---- Keyboard and screen readers ----
 
+// Named when first shown, not when built: see AssistiveToolsMayListen.
+void MainWindow::nameControls() {
+    if (named_) return;
+    named_ = true;
+    picture_->setAccessibleName(QStringLiteral("Hidden picture"));
+    for (int i = 0; i < kAllButtons; ++i) {
+        buttons_[size_t(i)]->setAccessibleName(QStringLiteral("Button %1").arg(i + 1));
+        buttons_[size_t(i)]->setAccessibleDescription(faceStates_[size_t(i)]);
+    }
+    nameTurn();
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
+    nameControls();
     QMainWindow::showEvent(event);
     activateWindow();  // the keyboard is here from the start, window manager or not
 }
@@ -495,6 +510,7 @@ void MainWindow::leaveVanishingButton(int index) {
 }
 
 void MainWindow::nameTurn() {
+    if (!named_) return;
     const bool over = winner_.isActive();
     const Game::Winner winner = game_->winner();
     for (Panel p : {Panel::Player1, Panel::Player2}) {

@@ -118,6 +118,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void nameControls();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -157,6 +158,8 @@ private:
     QAction* resetAction_ = nullptr;
     QTimer winner_;
     bool ended_ = false;
+    std::array<QString, kAllButtons> faceStates_;  // "face down" / "face up", told once named
+    bool named_ = false;
     bool started_ = false;  // settings read and data found: there is something to save
     int saveCount_ = 0;
     int boardTabStop_ = -1;

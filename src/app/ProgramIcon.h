@@ -3,8 +3,8 @@
 
 namespace pairlet {
 
-// The transparent program icon in every shipped size; Qt decodes only the
-// size a window manager asks for.
+// The transparent program icon in every shipped size: window managers take
+// the sizes they show from the window itself.
 QIcon programIcon();
 
 }  // namespace pairlet

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     app.setWindowIcon(pairlet::programIcon());
     app.setFont(pairlet::uiFont());
 
+    pairlet::SoundAfterFirstWindow soundAfterFirstWindow;
     pairlet::SdlSoundPlayer sound;
     pairlet::SdlWavePlayer introPlayer;
     pairlet::ClockRandom random;

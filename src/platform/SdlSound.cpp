@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWindow>
+
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -32,7 +36,8 @@ struct Sdl {
 const Sdl& sdl() {
     static const Sdl loaded = [] {
         Sdl s;
-        void* lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        // Bound lazily: resolving all of SDL's libraries at once costs more than playing.
+        void* lib = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
         if (!lib) return s;
         bool all = true;
 #define PAIRLET_SDL_LOOKUP(f) all = (s.f = reinterpret_cast<decltype(&::f)>(dlsym(lib, #f))) != nullptr && all;
@@ -209,6 +214,19 @@ unsigned AudioOutput::open(unsigned& replaced) {
     return device;
 }
 
+void AudioOutput::hold() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    held_ = true;
+}
+
+void AudioOutput::release() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_ = false;
+    }
+    wake_.notify_all();
+}
+
 void AudioOutput::start(const std::string& path) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -243,10 +261,15 @@ void AudioOutput::waitUntilQuiet() {
 // Starts what is asked for, closes devices whose sound has played out, and
 // otherwise sleeps without waking.
 void AudioOutput::work() {
-    // As urgent as the device threads it starts: a new device thread then
-    // cannot run ahead and send a buffer of silence before the sound is queued.
-    sdl().SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait_for(lock, std::chrono::seconds(1), [this] { return !held_ || quit_; });
+    }
+    // Loading SDL and reaching the sound server is not urgent: it must not
+    // take a core from showing the first window.
     const bool ready = initAudio();
+    // As urgent as the device threads it starts, from now on.
+    sdl().SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
     std::unique_lock<std::mutex> lock(mutex_);
     while (!quit_) {
         if (hasRequest_) {
@@ -330,6 +353,22 @@ void AudioOutput::work() {
     }
     lock.unlock();
     if (device_) retire(device_);
+}
+
+SoundAfterFirstWindow::SoundAfterFirstWindow() {
+    AudioOutput::instance().hold();
+    qApp->installEventFilter(this);
+}
+
+SoundAfterFirstWindow::~SoundAfterFirstWindow() { AudioOutput::instance().release(); }
+
+bool SoundAfterFirstWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The first paint of a window: it is on screen.
+    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
+        qApp->removeEventFilter(this);
+        AudioOutput::instance().release();
+    }
+    return false;
 }
 
 void SdlSoundPlayer::playSoundFile(const std::string& path, int flags) {

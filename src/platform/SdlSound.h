@@ -34,6 +34,10 @@ public:
     bool playing() const;
     // Returns when nothing plays any more.
     void waitUntilQuiet();
+    // Until release() (or a second at most), sounds are asked for but SDL is
+    // not yet loaded: the program's first window is shown first.
+    void hold();
+    void release();
     // Samples SDL hands the device at a time: a new device may send one
     // such buffer of silence before the sound, so it is kept short.
     static constexpr int kBufferSamples = 256;
@@ -61,6 +65,7 @@ private:
     std::optional<std::string> request_;  // the file to start; none: stop
     bool sounding_ = false;          // guarded by mutex_: asked for and not yet played out
     bool quit_ = false;
+    bool held_ = false;
     // The worker's own.
     unsigned device_ = 0;
     bool ending_ = false;            // guarded by mutex_: the last sound's end is still to come
@@ -76,6 +81,18 @@ private:
     bool closing_ = false;
     bool closerQuit_ = false;
     std::thread closer_;
+};
+
+// Holds the sound back until the program's first window is on screen:
+// loading SDL and reaching the sound server would otherwise compete with
+// showing it. The intro's first sound still starts as it opens.
+class SoundAfterFirstWindow final : public QObject {
+public:
+    SoundAfterFirstWindow();
+    ~SoundAfterFirstWindow() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class SdlSoundPlayer final : public SoundPlayer {

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 
+#include <QGuiApplication>
+#include <QWindow>
+
 #include "platform/Ui.h"
 
 namespace pairlet {
@@ -368,7 +371,7 @@ std::function<void(QAccessibleEvent*)>& listener() {
 
 void tell(QAccessibleEvent* event) {
     if (listener()) listener()(event);
-    QAccessible::updateAccessibility(event);
+    if (AssistiveToolsMayListen()) QAccessible::updateAccessibility(event);
 }
 
 void announceCaption(SSPanel* panel) {
@@ -383,6 +386,15 @@ void announceCaption(SSPanel* panel) {
 }  // namespace
 
 void setAccessibilityListener(std::function<void(QAccessibleEvent*)> l) { listener() = std::move(l); }
+
+bool AssistiveToolsMayListen() {
+    static bool shown = false;
+    if (!shown) {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        shown = std::any_of(windows.begin(), windows.end(), [](QWindow* w) { return w->isExposed(); });
+    }
+    return shown;
+}
 
 bool focusRingShown(const QWidget* widget) { return focusCue && focusCue->keyboard && widget->hasFocus(); }
 

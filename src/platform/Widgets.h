@@ -106,6 +106,11 @@ void drawFocusRing(QPainter& p, const QRect& r);
 // offscreen screen has no assistive tools.
 void setAccessibilityListener(std::function<void(QAccessibleEvent*)> listener);
 
+// Nothing can listen before the program's first window is on screen, and the
+// first word to assistive tools starts the connection to them (several
+// milliseconds): names given before then wait.
+bool AssistiveToolsMayListen();
+
 // Captions keep the carriage return (char 13) that separates their lines;
 // Qt breaks lines on "\n" only.
 QString ForDisplay(const QString& text);
