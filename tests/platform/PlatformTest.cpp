@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <chrono>
 #include <thread>
@@ -300,6 +301,38 @@ TEST(Sound, ADriverThatFailsFallsBackToSilenceOfTheSameLength) {
             double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             std::fprintf(stderr, "took %.3f s\n", took);
             std::_Exit(took > 0.1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "took");
+}
+
+// Sound waits for the first window on screen, so that starting it does not
+// hold the window up; it must not wait longer than that.
+TEST(Sound, HeldBackOnlyUntilTheFirstWindowIsOnScreen) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the hold applies to SDL's start
+    EXPECT_EXIT(
+        {
+            SoundAfterFirstWindow gate;
+            SdlSoundPlayer player;
+            player.playSoundFile("/nonexistent/x.wav", 1);  // asked for before the window, as the intro does
+            QWidget window;
+            window.show();
+            const bool exposed = QTest::qWaitForWindowExposed(&window);
+            auto start = std::chrono::steady_clock::now();
+            player.playSoundFile("/nonexistent/x.wav", 0);  // about 0.17 s
+            double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::fprintf(stderr, "exposed %d, took %.3f s\n", int(exposed), took);
+            std::_Exit(exposed && took < 0.6 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "took");
+    EXPECT_EXIT(
+        {
+            SoundAfterFirstWindow gate;  // and no window ever comes
+            SdlSoundPlayer player;
+            auto start = std::chrono::steady_clock::now();
+            player.playSoundFile("/nonexistent/x.wav", 0);
+            double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::fprintf(stderr, "took %.3f s\n", took);
+            std::_Exit(took > 0.9 && took < 3.0 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "took");
 }
