@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QWindow>
 
 #include <chrono>
 #include <cmath>
@@ -363,8 +362,10 @@ SoundAfterFirstWindow::SoundAfterFirstWindow() {
 SoundAfterFirstWindow::~SoundAfterFirstWindow() { AudioOutput::instance().release(); }
 
 bool SoundAfterFirstWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The first paint of a window: it is on screen.
-    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
+    // The first window is being shown: what it still needs is little beside
+    // SDL's start, and waiting for it to be painted would delay the sound
+    // that goes with it.
+    if (event->type() == QEvent::Show && watched->isWindowType()) {
         qApp->removeEventFilter(this);
         AudioOutput::instance().release();
     }

@@ -83,9 +83,9 @@ private:
     std::thread closer_;
 };
 
-// Holds the sound back until the program's first window is on screen:
+// Holds the sound back until the program's first window is being shown:
 // loading SDL and reaching the sound server would otherwise compete with
-// showing it. The intro's first sound still starts as it opens.
+// building it. The intro's first sound still starts as it opens.
 class SoundAfterFirstWindow final : public QObject {
 public:
     SoundAfterFirstWindow();

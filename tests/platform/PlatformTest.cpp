@@ -305,9 +305,9 @@ TEST(Sound, ADriverThatFailsFallsBackToSilenceOfTheSameLength) {
         ::testing::ExitedWithCode(0), "took");
 }
 
-// Sound waits for the first window on screen, so that starting it does not
+// Sound waits for the first window to be shown, so that starting it does not
 // hold the window up; it must not wait longer than that.
-TEST(Sound, HeldBackOnlyUntilTheFirstWindowIsOnScreen) {
+TEST(Sound, HeldBackOnlyUntilTheFirstWindowIsShown) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the hold applies to SDL's start
     EXPECT_EXIT(
         {
