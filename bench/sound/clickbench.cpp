@@ -339,57 +339,42 @@ std::map<std::string, long> threadSwitches(pid_t pid, double* cpu) {
 }
 
 // --- loop-back ---------------------------------------------------------
-// The server's own path: a low-latency stream written at a known time, found
-// in the monitor the same way as the program's sounds.
-double loopBack(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs, int runs) {
+// Part of a WAV played by a plain client and found in the monitor the same
+// way as the program's sounds: the times from writing (or connecting) to its
+// first sample. The loop-back connects first and writes at a known time: the
+// server's own path. The bare client connects and writes at once, as a
+// program starting a sound on a fresh stream does: the floor for a click.
+std::vector<double> plainClient(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs, int runs, bool loopBack) {
     pa_sample_spec ss{PA_SAMPLE_S16LE, kRate, 1};
     pa_buffer_attr attr{};
     attr.maxlength = uint32_t(-1);
-    attr.tlength = 128 * 2;
+    attr.tlength = (loopBack ? 128 : 256) * 2;
     attr.prebuf = uint32_t(-1);
     attr.minreq = uint32_t(-1);
+    const char* name = loopBack ? "loopback" : "bare";
     std::vector<double> delays;
     for (int r = 0; r < runs; ++r) {
-        const auto& w = wavs[size_t(r) % wavs.size()];
-        int err = 0;
-        pa_simple* p = pa_simple_new(nullptr, "loopback", PA_STREAM_PLAYBACK, "bench", "loopback", &ss, nullptr, &attr, &err);
-        sleepFor(0.2);
-        double t0 = now();
-        pa_simple_write(p, w.data(), std::min<size_t>(w.size(), kRate / 2) * 2, &err);
-        pa_simple_drain(p, &err);
-        pa_simple_free(p);
-        sleepFor(0.2);
-        auto s = rec.samples();
-        Match m = findSound(s, rec.indexAt(t0 - 0.005), kRate / 5, {w});
-        if (m.wav >= 0 && m.score > 0.9) delays.push_back(rec.timeOf(m.at) - t0);
-    }
-    return median(delays);
-}
-
-// The floor for a click: a bare client that connects to the server and writes
-// a sound at once, as a program starting a sound on a fresh stream does.
-std::vector<double> bareClient(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs, int runs) {
-    pa_sample_spec ss{PA_SAMPLE_S16LE, kRate, 1};
-    pa_buffer_attr attr{};
-    attr.maxlength = uint32_t(-1);
-    attr.tlength = 256 * 2;
-    attr.prebuf = uint32_t(-1);
-    attr.minreq = uint32_t(-1);
-    std::vector<double> delays;
-    for (int r = 0; r < runs; ++r) {
-        const auto& w = wavs[size_t(r * 7) % wavs.size()];
+        const auto& w = wavs[size_t(loopBack ? r : r * 7) % wavs.size()];
         int err = 0;
         double t0 = now();
-        pa_simple* p = pa_simple_new(nullptr, "bare", PA_STREAM_PLAYBACK, "bench", "bare", &ss, nullptr, &attr, &err);
-        pa_simple_write(p, w.data(), std::min<size_t>(w.size(), kRate / 4) * 2, &err);
+        pa_simple* p = pa_simple_new(nullptr, name, PA_STREAM_PLAYBACK, "bench", name, &ss, nullptr, &attr, &err);
+        if (loopBack) {
+            sleepFor(0.2);
+            t0 = now();
+        }
+        pa_simple_write(p, w.data(), std::min<size_t>(w.size(), loopBack ? kRate / 2 : kRate / 4) * 2, &err);
         pa_simple_drain(p, &err);
         pa_simple_free(p);
-        sleepFor(0.5);
+        sleepFor(loopBack ? 0.2 : 0.5);
         auto s = rec.samples();
-        Match m = findSound(s, rec.indexAt(t0 - 0.005), kRate / 3, {w});
+        Match m = findSound(s, rec.indexAt(t0 - 0.005), loopBack ? kRate / 5 : kRate / 3, {w});
         if (m.wav >= 0 && m.score > 0.9) delays.push_back(rec.timeOf(m.at) - t0);
     }
     return delays;
+}
+
+double loopBack(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs, int runs) {
+    return median(plainClient(rec, wavs, runs, true));
 }
 
 int soundBench(const std::string& program, const std::string& data, int games) {
@@ -407,7 +392,7 @@ int soundBench(const std::string& program, const std::string& data, int games) {
     const double loop = loopBack(rec, wavs, 9);
     std::printf("loop-back delay of the server path (median of 9): %.2f ms\n", loop * 1000);
     {
-        auto bare = bareClient(rec, wavs, 40);
+        auto bare = plainClient(rec, wavs, 40, false);
         std::vector<double> ms;
         for (double d : bare) ms.push_back(1000 * (d - loop));
         std::sort(ms.begin(), ms.end());
