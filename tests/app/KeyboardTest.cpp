@@ -23,7 +23,9 @@ namespace {
 using test::ShownApp;
 
 // A closed dialog hands the keyboard back to its window.
-void reactivate() { QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000); }
+void reactivate() {
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000)) << "no widget has the keyboard";
+}
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     reactivate();

@@ -295,11 +295,8 @@ void answerNextModal(const QString& text, bool* answered) {
 // Every caption a bottom panel can show stays inside the panel's inner bevel:
 // the bevel's ring keeps its own two colours and the caption's ink is there.
 TEST(Panels, EveryCaptionStaysInsideTheBevel) {
-    QByteArray ini = defaultIni("intermediate");
-    Folder folder(&ini);
-    App app(folder);
-    ASSERT_TRUE(app.window->startUp());
-    app.window->show();
+    test::ShownApp app("intermediate");
+    ASSERT_TRUE(app.started);
     MainWindow& w = *app.window;
     struct Case {
         bool twoPlayers;

@@ -264,11 +264,16 @@ TEST(Sound, LoadsWaveFilesAndRefusesOthers) {
     EXPECT_FALSE(loadWav(dir.filePath("missing.wav").toStdString()));
 }
 
+// Seconds a synchronous sound takes to play.
+double secondsToPlay(SdlSoundPlayer& player, const std::string& path) {
+    const auto start = std::chrono::steady_clock::now();
+    player.playSoundFile(path, 0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 TEST(Sound, MissingFilePlaysTheDefaultSoundToItsEnd) {
     SdlSoundPlayer player;
-    auto start = std::chrono::steady_clock::now();
-    player.playSoundFile("/nonexistent/x.wav", 0);  // the built-in sound, about 0.17 s
-    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double took = secondsToPlay(player, "/nonexistent/x.wav");  // the built-in sound, about 0.17 s
     EXPECT_GT(took, 0.1);
     EXPECT_FALSE(AudioOutput::instance().playing());
 }
@@ -280,9 +285,7 @@ TEST(Sound, ANewSoundCutsOffTheOnePlaying) {
     player.playSoundFile(dir.filePath("long.wav").toStdString(), 1);
     EXPECT_TRUE(AudioOutput::instance().playing());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));  // it has started
-    auto start = std::chrono::steady_clock::now();
-    player.playSoundFile("/nonexistent/x.wav", 0);
-    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double took = secondsToPlay(player, "/nonexistent/x.wav");
     EXPECT_LT(took, 2.0);  // the five-second sound did not hold it
     EXPECT_GT(took, 0.1);  // and the new one played to its end
 }
@@ -296,9 +299,7 @@ TEST(Sound, ADriverThatFailsFallsBackToSilenceOfTheSameLength) {
         {
             setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
             SdlSoundPlayer player;
-            auto start = std::chrono::steady_clock::now();
-            player.playSoundFile("/nonexistent/x.wav", 0);  // the built-in sound, about 0.17 s
-            double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double took = secondsToPlay(player, "/nonexistent/x.wav");  // the built-in sound, about 0.17 s
             std::fprintf(stderr, "took %.3f s\n", took);
             std::_Exit(took > 0.1 ? 0 : 1);
         },
@@ -317,9 +318,7 @@ TEST(Sound, HeldBackOnlyUntilTheFirstWindowIsShown) {
             QWidget window;
             window.show();
             const bool exposed = QTest::qWaitForWindowExposed(&window);
-            auto start = std::chrono::steady_clock::now();
-            player.playSoundFile("/nonexistent/x.wav", 0);  // about 0.17 s
-            double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double took = secondsToPlay(player, "/nonexistent/x.wav");  // about 0.17 s
             std::fprintf(stderr, "exposed %d, took %.3f s\n", int(exposed), took);
             std::_Exit(exposed && took < 0.6 ? 0 : 1);
         },
@@ -328,9 +327,7 @@ TEST(Sound, HeldBackOnlyUntilTheFirstWindowIsShown) {
         {
             SoundAfterFirstWindow gate;  // and no window ever comes
             SdlSoundPlayer player;
-            auto start = std::chrono::steady_clock::now();
-            player.playSoundFile("/nonexistent/x.wav", 0);
-            double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double took = secondsToPlay(player, "/nonexistent/x.wav");
             std::fprintf(stderr, "took %.3f s\n", took);
             std::_Exit(took > 0.9 && took < 3.0 ? 0 : 1);
         },
