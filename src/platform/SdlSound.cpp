@@ -1,5 +1,7 @@
 #include "platform/SdlSound.h"
 
+#include "platform/PulseOutput.h"
+
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -91,6 +93,12 @@ std::vector<std::int16_t> defaultSound() {
     return s;
 }
 
+// SDL would choose a PulseAudio server itself, unless told to use another output.
+bool serverWanted() {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return !driver || !*driver || std::strcmp(driver, "pulseaudio") == 0 || std::strcmp(driver, "pulse") == 0;
+}
+
 bool initAudio() {
     if (!sdl().ok) return false;
     if (sdl().SDL_WasInit(SDL_INIT_AUDIO)) return true;
@@ -117,11 +125,11 @@ AudioOutput& AudioOutput::instance() {
     return out;
 }
 
-AudioOutput::AudioOutput() {
-    // SDL asks the sound server to hold no more than one short buffer ahead;
-    // the server is told to hold more (unless the user chose otherwise). It is
-    // set here, before any other thread of ours reads the environment.
-    setenv("PULSE_LATENCY_MSEC", std::to_string(kServerAheadMs).c_str(), 0);
+AudioOutput::AudioOutput() : server_(serverWanted()), pulse_(std::make_unique<PulseOutput>()) {
+    // Through SDL a sound server would be asked to hold no more than one short
+    // buffer ahead; it is told to hold more (unless the user chose otherwise).
+    // Set here, before any other thread of ours reads the environment.
+    if (!server_) setenv("PULSE_LATENCY_MSEC", std::to_string(kServerAheadMs).c_str(), 0);
     worker_ = std::thread([this] { work(); });
     closer_ = std::thread([this] { closeRetired(); });
 }
@@ -213,6 +221,31 @@ unsigned AudioOutput::open(unsigned& replaced) {
     return device;
 }
 
+// Plays on a fresh SDL device; false if none opens.
+bool AudioOutput::playOnNewDevice(const Samples& samples) {
+    // Every sound gets a stream of its own: on the old one it would wait behind
+    // what the server holds of the last sound, or of the silence after it.
+    unsigned old = device_;
+    if (old) {
+        sdl().SDL_PauseAudioDevice(old, 1);
+        sdl().SDL_ClearQueuedAudio(old);
+    }
+    if ((device_ = open(old))) {
+        // A new device's thread sends silence for as long as it is paused, and
+        // it runs at once, on the other core: taking its lock straight away
+        // keeps that to the buffer it may already be sending, rather than
+        // as much as the server will take.
+        sdl().SDL_LockAudioDevice(device_);
+        sdl().SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * 2));
+        sdl().SDL_PauseAudioDevice(device_, 0);
+        sdl().SDL_UnlockAudioDevice(device_);
+    }
+    // Closed once the new one runs, and not by this thread: closing waits
+    // for the old stream's next turn with the server.
+    if (old) retire(old);
+    return device_ != 0;
+}
+
 void AudioOutput::hold() {
     std::lock_guard<std::mutex> lock(mutex_);
     held_ = true;
@@ -265,10 +298,12 @@ void AudioOutput::work() {
         wake_.wait_for(lock, std::chrono::seconds(1), [this] { return !held_ || quit_; });
     }
     // Loading SDL and reaching the sound server is not urgent: it must not
-    // take a core from showing the first window.
-    const bool ready = initAudio();
-    // As urgent as the device threads it starts, from now on.
-    sdl().SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
+    // take a core from showing the first window. A sound server takes each
+    // sound whole; anything else is played through SDL.
+    bool direct = server_ && pulse_->connect();
+    bool ready = direct || initAudio();
+    // As urgent as the device threads it starts, from now on. (SDL also decodes.)
+    if (sdl().ok) sdl().SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
     std::unique_lock<std::mutex> lock(mutex_);
     while (!quit_) {
         if (hasRequest_) {
@@ -282,35 +317,27 @@ void AudioOutput::work() {
                     sdl().SDL_PauseAudioDevice(device_, 1);
                     sdl().SDL_ClearQueuedAudio(device_);
                 }
+                if (direct) pulse_->stop();
             } else if (ready) {
                 std::shared_ptr<const Samples> samples = samplesOf(*path);
-                // Every sound gets a stream of its own: on the old one it would wait behind
-                // what the server holds of the last sound, or of the silence after it.
-                unsigned old = device_;
-                if (old) {
-                    sdl().SDL_PauseAudioDevice(old, 1);
-                    sdl().SDL_ClearQueuedAudio(old);
+                bool played = false;
+                if (direct) {
+                    played = pulse_->play(samples->data(), samples->size(), kRate);
+                    if (!played) played = pulse_->connect() && pulse_->play(samples->data(), samples->size(), kRate);
+                    // The server is gone for good: SDL plays from now on.
+                    if (!played) {
+                        direct = false;
+                        ready = initAudio();
+                    }
                 }
-                if ((device_ = open(old))) {
-                    // A new device's thread sends silence for as long as it is paused, and
-                    // it runs at once, on the other core: taking its lock straight away
-                    // keeps that to the buffer it may already be sending, rather than
-                    // as much as the server will take.
-                    sdl().SDL_LockAudioDevice(device_);
-                    sdl().SDL_QueueAudio(device_, samples->data(), static_cast<Uint32>(samples->size() * 2));
-                    sdl().SDL_PauseAudioDevice(device_, 0);
-                    sdl().SDL_UnlockAudioDevice(device_);
-                }
-                // Closed once the new one runs, and not by this thread: closing waits
-                // for the old stream's next turn with the server.
-                if (old) retire(old);
-                length = samples->size();
+                if (!played && ready) played = playOnNewDevice(*samples);
+                if (played) length = samples->size();
             }
             // The server plays what it holds as it comes: the sound is heard to its end after
             // its own length and a device buffer.
             const auto now = Clock::now();
             heardUntil_ = now;
-            if (device_ && length)
+            if (length)
                 heardUntil_ += std::chrono::microseconds((length + kBufferSamples) * 1000000LL / kRate) +
                                std::chrono::milliseconds(20);
             closeAt_ = heardUntil_;

@@ -15,6 +15,8 @@
 
 namespace pairlet {
 
+class PulseOutput;
+
 // The one SDL audio channel both players share: 22050 Hz, 16-bit mono.
 // Every sound gets a fresh device stream with the sound queued before it
 // runs, so its first sample is at the head of the stream rather than behind
@@ -54,10 +56,14 @@ private:
     void work();
     std::shared_ptr<const Samples> samplesOf(const std::string& path);
     unsigned open(unsigned& replaced);
+    bool playOnNewDevice(const Samples& samples);
     void retire(unsigned device);
     void waitRetiredClosed();
     void closeRetired();
 
+    // A sound server is played to directly, where SDL would be asked for it.
+    const bool server_;
+    std::unique_ptr<PulseOutput> pulse_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;   // the worker: a request or the end of a sound
     std::condition_variable quiet_;  // callers waiting for the end

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace pairlet {
+
+// Plays straight to a PulseAudio (or PipeWire) sound server. Each sound gets
+// a stream of its own and goes to the server whole as soon as that stream is
+// ready: the server then plays it to the end even when its own main thread
+// waits for a CPU, and a stream that is replaced or stopped is dropped with
+// what the server still held of it. A stream ends itself once played out, so
+// nothing wakes while nothing plays. libpulse is loaded on connect().
+// Not thread-safe: one thread calls it.
+class PulseOutput {
+public:
+    PulseOutput();
+    ~PulseOutput();
+    PulseOutput(const PulseOutput&) = delete;
+    PulseOutput& operator=(const PulseOutput&) = delete;
+
+    // Reaches the server; false if there is none, or no libpulse.
+    bool connect();
+    // Still connected: a server that went away leaves this false.
+    bool connected() const;
+    // Replaces what plays with these samples (16-bit mono at the given rate;
+    // copied). False if the server cannot be reached.
+    bool play(const std::int16_t* samples, std::size_t count, int rate);
+    // Silent at once.
+    void stop();
+
+    // What the server is asked to hold in its output buffer; the rest of a
+    // sound waits in the stream's queue there.
+    static constexpr int kLatencyMs = 20;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+}  // namespace pairlet
