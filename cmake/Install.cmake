@@ -42,8 +42,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Pairlet developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL is loaded when the first sound plays, so shlibdeps cannot see it.
+# SDL and libpulse are loaded when sound starts, so shlibdeps cannot see them.
+# Without libpulse the sound goes through SDL, so it is only recommended
+# (SDL's own package brings it anyway).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.10)")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libpulse0")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

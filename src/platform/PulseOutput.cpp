@@ -53,6 +53,7 @@ struct PulseOutput::Impl {
         pa_stream* stream = nullptr;
         std::vector<std::int16_t> samples;
         bool dropped = false;  // replaced or stopped before its stream was ready
+        bool ending = false;   // asked to disconnect: once is enough
     };
 
     pa_threaded_mainloop* loop = nullptr;
@@ -63,23 +64,27 @@ struct PulseOutput::Impl {
         pulse().pa_threaded_mainloop_signal(static_cast<Impl*>(self)->loop, 0);
     }
 
+    // The stream goes, with what the server still holds of it; one not yet
+    // ready goes when it is.
     static void end(Job* job) {
-        pa_stream_state_t state = pulse().pa_stream_get_state(job->stream);
-        if (state == PA_STREAM_READY) pulse().pa_stream_disconnect(job->stream);
-        else if (state == PA_STREAM_CREATING || state == PA_STREAM_UNCONNECTED) job->dropped = true;
+        const pa_stream_state_t state = pulse().pa_stream_get_state(job->stream);
+        if (state == PA_STREAM_READY && !job->ending) {
+            job->ending = true;
+            pulse().pa_stream_disconnect(job->stream);
+        } else if (state == PA_STREAM_CREATING) {
+            job->dropped = true;
+        }
     }
 
-    static void onDrained(pa_stream* stream, int, void*) {
-        // Played out: the stream goes, and with it the server's wake-ups for it.
-        if (pulse().pa_stream_get_state(stream) == PA_STREAM_READY) pulse().pa_stream_disconnect(stream);
-    }
+    // Played out: the stream goes, and with it the server's wake-ups for it.
+    static void onDrained(pa_stream*, int, void* job) { end(static_cast<Job*>(job)); }
 
     static void onStreamState(pa_stream* stream, void* arg) {
         auto* job = static_cast<Job*>(arg);
         switch (pulse().pa_stream_get_state(stream)) {
         case PA_STREAM_READY:
             if (job->dropped) {
-                pulse().pa_stream_disconnect(stream);
+                end(job);
                 return;
             }
             // All of it at once: the server holds the whole sound, so a stall
@@ -87,7 +92,7 @@ struct PulseOutput::Impl {
             pulse().pa_stream_write(stream, job->samples.data(), job->samples.size() * sizeof(std::int16_t), nullptr, 0,
                                     PA_SEEK_RELATIVE);
             job->samples = {};
-            if (pa_operation* op = pulse().pa_stream_drain(stream, &onDrained, nullptr)) pulse().pa_operation_unref(op);
+            if (pa_operation* op = pulse().pa_stream_drain(stream, &onDrained, job)) pulse().pa_operation_unref(op);
             return;
         case PA_STREAM_FAILED:
         case PA_STREAM_TERMINATED:
@@ -159,14 +164,6 @@ bool PulseOutput::connect() {
     }
     pulse().pa_threaded_mainloop_unlock(d_->loop);
     return ready;
-}
-
-bool PulseOutput::connected() const {
-    if (!d_->loop) return false;
-    pulse().pa_threaded_mainloop_lock(d_->loop);
-    const bool ok = d_->context && pulse().pa_context_get_state(d_->context) == PA_CONTEXT_READY;
-    pulse().pa_threaded_mainloop_unlock(d_->loop);
-    return ok;
 }
 
 bool PulseOutput::play(const std::int16_t* samples, std::size_t count, int rate) {

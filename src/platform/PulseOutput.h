@@ -21,8 +21,6 @@ public:
 
     // Reaches the server; false if there is none, or no libpulse.
     bool connect();
-    // Still connected: a server that went away leaves this false.
-    bool connected() const;
     // Replaces what plays with these samples (16-bit mono at the given rate;
     // copied). False if the server cannot be reached.
     bool play(const std::int16_t* samples, std::size_t count, int rate);

@@ -130,7 +130,6 @@ AudioOutput::AudioOutput() : server_(serverWanted()), pulse_(std::make_unique<Pu
     // buffer ahead; it is told to hold more (unless the user chose otherwise).
     // Set here, before any other thread of ours reads the environment.
     if (!server_) setenv("PULSE_LATENCY_MSEC", std::to_string(kServerAheadMs).c_str(), 0);
-    worker_ = std::thread([this] { work(); });
     closer_ = std::thread([this] { closeRetired(); });
 }
 
@@ -140,7 +139,7 @@ AudioOutput::~AudioOutput() {
         quit_ = true;
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
     {
         std::lock_guard<std::mutex> lock(closeMutex_);
         closerQuit_ = true;
@@ -246,6 +245,12 @@ bool AudioOutput::playOnNewDevice(const Samples& samples) {
     return device_ != 0;
 }
 
+// Started with the first request, not before: a hold asked for by then is
+// seen by it.
+void AudioOutput::startWorker() {
+    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+}
+
 void AudioOutput::hold() {
     std::lock_guard<std::mutex> lock(mutex_);
     held_ = true;
@@ -255,6 +260,7 @@ void AudioOutput::release() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         held_ = false;
+        startWorker();
     }
     wake_.notify_all();
 }
@@ -265,6 +271,7 @@ void AudioOutput::start(const std::string& path) {
         hasRequest_ = true;
         request_ = path;
         sounding_ = true;
+        startWorker();
     }
     wake_.notify_all();
 }
@@ -275,6 +282,7 @@ void AudioOutput::stop() {
         hasRequest_ = true;
         request_.reset();
         sounding_ = false;
+        startWorker();
     }
     wake_.notify_all();
     quiet_.notify_all();

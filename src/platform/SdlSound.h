@@ -53,6 +53,7 @@ private:
     using Samples = std::vector<std::int16_t>;
     AudioOutput();
     ~AudioOutput();
+    void startWorker();  // under mutex_
     void work();
     std::shared_ptr<const Samples> samplesOf(const std::string& path);
     unsigned open(unsigned& replaced);
@@ -79,7 +80,7 @@ private:
     Clock::time_point closeAt_{};    // when its device may be closed, or looked at again
     bool drained_ = false;           // SDL has handed the server all of the last sound
     std::map<std::string, std::shared_ptr<const Samples>> cache_;
-    std::thread worker_;
+    std::thread worker_;  // under mutex_
     // Devices no longer played on, closed by a thread of their own.
     std::mutex closeMutex_;
     std::condition_variable closeWake_;

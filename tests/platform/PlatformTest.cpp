@@ -20,6 +20,7 @@
 #include "platform/SdlSound.h"
 #include "platform/Ui.h"
 #include "platform/Widgets.h"
+#include "platform/WavFile.h"
 
 namespace pairlet {
 namespace {
@@ -229,22 +230,6 @@ TEST(Pointer, CustomPointerIsALargeTwoColourArrow) {
         }
     EXPECT_GT(white, 100);
     EXPECT_NE(qAlpha(img.pixel(0, 0)), 0);  // the tip is the hot spot
-}
-
-void writeWav(const QString& path, int rate, int channels, int frames) {
-    QByteArray data;
-    for (int i = 0; i < frames * channels; ++i) {
-        qint16 v = qint16((i % 100) * 100);
-        data.append(reinterpret_cast<const char*>(&v), 2);
-    }
-    auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
-    QByteArray wav = "RIFF" + u32(36 + quint32(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(quint16(channels)) +
-                     u32(quint32(rate)) + u32(quint32(rate * channels * 2)) + u16(quint16(channels * 2)) + u16(16) +
-                     "data" + u32(quint32(data.size())) + data;
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(wav);
 }
 
 TEST(Sound, LoadsWaveFilesAndRefusesOthers) {
