@@ -17,12 +17,15 @@ namespace pairlet {
 
 class PulseOutput;
 
-// The one SDL audio channel both players share: 22050 Hz, 16-bit mono.
-// Every sound gets a fresh device stream with the sound queued before it
-// runs, so its first sample is at the head of the stream rather than behind
-// what the server already holds of an earlier sound or silence; the earlier
-// stream is closed, which cuts its sound off. The device is closed once the
-// sound has played, so nothing wakes while nothing plays.
+// The one audio channel both players share: 22050 Hz, 16-bit mono.
+// Every sound gets a fresh stream with the sound queued before it runs, so
+// its first sample is at the head of the stream rather than behind what the
+// server already holds of an earlier sound or silence; the earlier stream is
+// closed, which cuts its sound off. A stream is closed once its sound has
+// played, so nothing wakes while nothing plays.
+// With a PulseAudio (or PipeWire) server the streams are the server's own
+// (PulseOutput), and each sound is handed over whole; otherwise they are SDL
+// devices. SDL decodes the files either way.
 // A worker thread does all the opening, decoding and closing; callers only
 // hand it requests, so a click or the intro never waits on the sound
 // server. Files are decoded once and kept.
@@ -36,14 +39,15 @@ public:
     bool playing() const;
     // Returns when nothing plays any more.
     void waitUntilQuiet();
-    // Until release() (or a second at most), sounds are asked for but SDL is
-    // not yet loaded: the program's first window is shown first.
+    // Until release() (or a second after the first request at most), sounds
+    // are asked for but nothing is loaded or connected: the program's first
+    // window is shown first.
     void hold();
     void release();
-    // Samples SDL hands the device at a time: a new device may send one
+    // Through SDL: samples SDL hands the device at a time: a new device may send one
     // such buffer of silence before the sound, so it is kept short.
     static constexpr int kBufferSamples = 256;
-    // What the sound server may hold ahead, so a loaded machine does not run
+    // Through SDL: what a sound server may hold ahead, so a loaded machine does not run
     // the stream dry; also the most of a cut-off sound that may still play
     // under the start of the next.
     static constexpr int kServerAheadMs = 50;
