@@ -3,7 +3,9 @@
 # Usage: bench/sound/run.sh BUILD_DIR [GAMES] [HOGS]
 #   BUILD_DIR: a Release build (bin/pairlet beside its data files)
 #   GAMES: games of ten clicks each (default 5); HOGS: CPU-bound processes
-#   run beside the game (default 0). Needs: pulseaudio pulseaudio-utils xvfb
+#   run beside the game (default 0). BENCH_SERVER_NICE=N renices the sound
+#   server's main thread (the one that takes the clients' data), to make the
+#   stalls that loaded machines show on their own happen every time. Needs: pulseaudio pulseaudio-utils xvfb
 #   libpulse-dev libxtst-dev libx11-dev qt6-base-dev g++.
 set -e
 BUILD=$(realpath "$1"); GAMES=${2:-5}; HOGS=${3:-0}
@@ -28,6 +30,8 @@ pulseaudio -n -F "$WORK/pa.pa" --daemonize=no --exit-idle-time=-1 --disallow-exi
   --resample-method=trivial --log-target=stderr --log-level=warning 2>"$WORK/pa.log" & PA=$!
 n=0; while [ ! -S "$WORK/pulse.sock" ] && [ $n -lt 100 ]; do sleep 0.1; n=$((n+1)); done
 [ -S "$WORK/pulse.sock" ] || { cat "$WORK/pa.log"; exit 1; }
+# Nice is per thread on Linux: the server's own pid is its main thread.
+[ -n "$BENCH_SERVER_NICE" ] && renice -n "$BENCH_SERVER_NICE" -p $PA >/dev/null && echo "server main thread at nice $BENCH_SERVER_NICE"
 export DISPLAY=$DISPLAY_NO QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=pulseaudio
 HOGPIDS=""
 i=0; while [ $i -lt "$HOGS" ]; do sh -c 'while :; do :; done' & HOGPIDS="$HOGPIDS $!"; i=$((i+1)); done

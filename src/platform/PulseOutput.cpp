@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace pairlet {
@@ -19,7 +20,8 @@ namespace {
     X(pa_context_set_state_callback) X(pa_context_connect) X(pa_context_get_state)                        \
     X(pa_context_disconnect) X(pa_context_unref) X(pa_stream_new) X(pa_stream_set_state_callback)         \
     X(pa_stream_connect_playback) X(pa_stream_get_state) X(pa_stream_write) X(pa_stream_drain)            \
-    X(pa_stream_disconnect) X(pa_stream_unref) X(pa_operation_unref) X(pa_usec_to_bytes)
+    X(pa_stream_disconnect) X(pa_stream_unref) X(pa_operation_unref) X(pa_usec_to_bytes)            \
+    X(pa_stream_set_write_callback) X(pa_stream_get_buffer_attr)
 
 struct Pulse {
 #define PAIRLET_PULSE_POINTER(f) decltype(&::f) f = nullptr;
@@ -52,6 +54,7 @@ struct PulseOutput::Impl {
         Impl* owner = nullptr;
         pa_stream* stream = nullptr;
         std::vector<std::int16_t> samples;
+        std::size_t written = 0;  // bytes of them handed to the server
         bool dropped = false;  // replaced or stopped before its stream was ready
         bool ending = false;   // asked to disconnect: once is enough
     };
@@ -79,6 +82,23 @@ struct PulseOutput::Impl {
     // Played out: the stream goes, and with it the server's wake-ups for it.
     static void onDrained(pa_stream*, int, void* job) { end(static_cast<Job*>(job)); }
 
+    // Hands the server up to `room` bytes more; once it has them all, the
+    // stream is to end when they have played.
+    static void feed(Job* job, std::size_t room) {
+        const std::size_t total = job->samples.size() * sizeof(std::int16_t);
+        if (job->ending || job->written >= total) return;
+        const std::size_t bytes = std::min(room, total - job->written);
+        const auto* from = reinterpret_cast<const char*>(job->samples.data()) + job->written;
+        if (bytes && pulse().pa_stream_write(job->stream, from, bytes, nullptr, 0, PA_SEEK_RELATIVE) == 0)
+            job->written += bytes;
+        if (job->written < total) return;
+        job->samples = {};
+        if (pa_operation* op = pulse().pa_stream_drain(job->stream, &onDrained, job)) pulse().pa_operation_unref(op);
+    }
+
+    // Only a sound longer than the server's whole buffer gets here.
+    static void onWritable(pa_stream*, std::size_t bytes, void* job) { feed(static_cast<Job*>(job), bytes); }
+
     static void onStreamState(pa_stream* stream, void* arg) {
         auto* job = static_cast<Job*>(arg);
         switch (pulse().pa_stream_get_state(stream)) {
@@ -87,17 +107,15 @@ struct PulseOutput::Impl {
                 end(job);
                 return;
             }
-            // All of it at once: the server holds the whole sound, so a stall
-            // of its main thread cannot run the stream dry.
-            pulse().pa_stream_write(stream, job->samples.data(), job->samples.size() * sizeof(std::int16_t), nullptr, 0,
-                                    PA_SEEK_RELATIVE);
-            job->samples = {};
-            if (pa_operation* op = pulse().pa_stream_drain(stream, &onDrained, job)) pulse().pa_operation_unref(op);
+            // All of it at once (half a minute of it at least): with the whole
+            // sound, a stall of the server's main thread cannot run it dry.
+            feed(job, pulse().pa_stream_get_buffer_attr(stream)->maxlength / 2);
             return;
         case PA_STREAM_FAILED:
         case PA_STREAM_TERMINATED:
             if (job->owner->current == job) job->owner->current = nullptr;
             pulse().pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pulse().pa_stream_set_write_callback(stream, nullptr, nullptr);
             pulse().pa_stream_unref(stream);
             delete job;
             return;
@@ -183,9 +201,11 @@ bool PulseOutput::play(const std::int16_t* samples, std::size_t count, int rate)
             attr.minreq = std::uint32_t(-1);
             attr.fragsize = std::uint32_t(-1);
             pulse().pa_stream_set_state_callback(stream, &Impl::onStreamState, job);
+            pulse().pa_stream_set_write_callback(stream, &Impl::onWritable, job);
             if (pulse().pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
                 // Never connected: no state change will free it.
                 pulse().pa_stream_set_state_callback(stream, nullptr, nullptr);
+                pulse().pa_stream_set_write_callback(stream, nullptr, nullptr);
                 pulse().pa_stream_unref(stream);
                 delete job;
             } else {
