@@ -96,7 +96,7 @@ struct PulseOutput::Impl {
         if (pa_operation* op = pulse().pa_stream_drain(job->stream, &onDrained, job)) pulse().pa_operation_unref(op);
     }
 
-    // Only a sound longer than the server's whole buffer gets here.
+    // Only a sound longer than half the server's buffer needs this.
     static void onWritable(pa_stream*, std::size_t bytes, void* job) { feed(static_cast<Job*>(job), bytes); }
 
     static void onStreamState(pa_stream* stream, void* arg) {
@@ -107,8 +107,9 @@ struct PulseOutput::Impl {
                 end(job);
                 return;
             }
-            // All of it at once (half a minute of it at least): with the whole
-            // sound, a stall of the server's main thread cannot run it dry.
+            // All of it at once, up to half of what the server will hold (some
+            // 47 s on PulseAudio): with the whole sound, a stall of the
+            // server's main thread cannot run it dry.
             feed(job, pulse().pa_stream_get_buffer_attr(stream)->maxlength / 2);
             return;
         case PA_STREAM_FAILED:
