@@ -398,7 +398,7 @@ SoundAfterFirstWindow::~SoundAfterFirstWindow() { AudioOutput::instance().releas
 
 bool SoundAfterFirstWindow::eventFilter(QObject* watched, QEvent* event) {
     // The first window is being shown: what it still needs is little beside
-    // SDL's start, and waiting for it to be painted would delay the sound
+    // the sound's start, and waiting for it to be painted would delay the sound
     // that goes with it.
     if (event->type() == QEvent::Show && watched->isWindowType()) {
         qApp->removeEventFilter(this);

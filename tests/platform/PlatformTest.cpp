@@ -20,7 +20,7 @@
 #include "platform/SdlSound.h"
 #include "platform/Ui.h"
 #include "platform/Widgets.h"
-#include "platform/WavFile.h"
+#include "platform/SoundFixture.h"
 
 namespace pairlet {
 namespace {
@@ -249,13 +249,6 @@ TEST(Sound, LoadsWaveFilesAndRefusesOthers) {
     EXPECT_FALSE(loadWav(dir.filePath("missing.wav").toStdString()));
 }
 
-// Seconds a synchronous sound takes to play.
-double secondsToPlay(SdlSoundPlayer& player, const std::string& path) {
-    const auto start = std::chrono::steady_clock::now();
-    player.playSoundFile(path, 0);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 TEST(Sound, MissingFilePlaysTheDefaultSoundToItsEnd) {
     SdlSoundPlayer player;
     const double took = secondsToPlay(player, "/nonexistent/x.wav");  // the built-in sound, about 0.17 s
@@ -294,7 +287,7 @@ TEST(Sound, ADriverThatFailsFallsBackToSilenceOfTheSameLength) {
 // Sound waits for the first window to be shown, so that starting it does not
 // hold the window up; it must not wait longer than that.
 TEST(Sound, HeldBackOnlyUntilTheFirstWindowIsShown) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the hold applies to SDL's start
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the hold applies to the sound's start
     EXPECT_EXIT(
         {
             SoundAfterFirstWindow gate;

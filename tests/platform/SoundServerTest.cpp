@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "platform/SdlSound.h"
-#include "platform/WavFile.h"
+#include "platform/SoundFixture.h"
 
 namespace pairlet {
 namespace {
@@ -91,13 +91,6 @@ protected:
         return true;
     }
 
-    static double secondsToPlay(const std::string& file) {
-        SdlSoundPlayer player;
-        const auto start = std::chrono::steady_clock::now();
-        player.playSoundFile(file, 0);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-
     static inline QTemporaryDir* dir_ = nullptr;
     static inline QProcess* server_ = nullptr;
     static inline bool up_ = false;
@@ -128,7 +121,8 @@ TEST_F(SoundServer, ANewSoundReplacesTheStreamAndEndsWithIt) {
     // Once the server says it has played it all; a null sink renders up to
     // two seconds ahead while it is idle, and counts that in.
     EXPECT_TRUE(eventually([] { return streamCount() == 0; }, 3s));
-    const double took = secondsToPlay(path("short.wav"));
+    SdlSoundPlayer player;
+    const double took = secondsToPlay(player, path("short.wav"));
     EXPECT_GT(took, 0.45);
     EXPECT_LT(took, 1.5);
 }
@@ -148,8 +142,9 @@ TEST_F(SoundServer, AServerThatGoesAwayLeavesEverySoundItsLength) {
     ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
     server_->kill();
     server_->waitForFinished();
+    SdlSoundPlayer player;
     for (int i = 0; i < 2; ++i) {
-        const double took = secondsToPlay(path("short.wav"));
+        const double took = secondsToPlay(player, path("short.wav"));
         EXPECT_GT(took, 0.45) << i;
         EXPECT_LT(took, 3.0) << i;
     }

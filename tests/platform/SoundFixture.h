@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QString>
 
+#include <chrono>
+#include <string>
+
+#include "platform/SdlSound.h"
+
 namespace pairlet {
 
 // A 16-bit PCM WAV file of a sawtooth, `frames` long.
@@ -22,6 +27,13 @@ inline void writeWav(const QString& path, int rate, int channels, int frames) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(wav);
+}
+
+// Seconds a synchronous sound takes to play.
+inline double secondsToPlay(SdlSoundPlayer& player, const std::string& path) {
+    const auto start = std::chrono::steady_clock::now();
+    player.playSoundFile(path, 0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace pairlet
