@@ -12,8 +12,8 @@
 //   and oversleep_pct cancel out but for the last frame; total_pct is what
 //   the player sees.
 #include "effects/Effects.h"
-#include "platform/Pause.h"
-#include "platform/Widgets.h"
+#include "core/Pause.h"
+#include "widgets/Widgets.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -14,9 +14,9 @@
 
 #include "champions/Champions.h"
 #include "game/BoardFocus.h"
-#include "platform/Files.h"
-#include "platform/Numbers.h"
-#include "platform/Widgets.h"
+#include "system/Files.h"
+#include "core/Numbers.h"
+#include "widgets/Widgets.h"
 #include "screens/Screens.h"
 
 namespace pairlet {
@@ -257,7 +257,7 @@ bool MainWindow::save() {
 }
 
 void MainWindow::goodbye() {
-    services_.sound.playSoundFile(services_.appDir + "goodbye.wav", 0);
+    services_.sound.playToEnd(services_.appDir + "goodbye.wav");
     exitProgram();
 }
 

@@ -12,10 +12,10 @@
 #include "champions/Settings.h"
 #include "effects/Effects.h"
 #include "game/Game.h"
-#include "platform/Pause.h"
-#include "platform/Random.h"
-#include "platform/Sound.h"
-#include "platform/Ui.h"
+#include "core/Pause.h"
+#include "core/Random.h"
+#include "core/Sound.h"
+#include "widgets/Ui.h"
 
 class QAction;
 class QLabel;

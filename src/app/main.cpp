@@ -5,10 +5,10 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
-#include "platform/Files.h"
-#include "platform/Locations.h"
-#include "platform/SdlSound.h"
-#include "platform/Signals.h"
+#include "system/Files.h"
+#include "system/Locations.h"
+#include "sound/AudioOutput.h"
+#include "system/Signals.h"
 #include "screens/Screens.h"
 
 int main(int argc, char** argv) {
@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
     app.setFont(pairlet::uiFont());
 
     pairlet::SoundAfterFirstWindow soundAfterFirstWindow;
-    pairlet::SdlSoundPlayer sound;
-    pairlet::SdlWavePlayer introPlayer;
+    pairlet::OutputSoundPlayer sound;
+    pairlet::OutputWavePlayer introPlayer;
     pairlet::ClockRandom random;
     pairlet::SleepPauser pauser;
     pairlet::QtMessages messages;

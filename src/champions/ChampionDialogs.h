@@ -4,7 +4,7 @@
 #include <QDialog>
 
 #include "champions/Champions.h"
-#include "platform/Dialogs.h"
+#include "widgets/Dialogs.h"
 
 class QLabel;
 class QLineEdit;

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "champions/Settings.h"
-#include "platform/Ui.h"
+#include "widgets/Ui.h"
 
 class QWidget;
 

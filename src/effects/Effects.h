@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Bitmap.h"
-#include "platform/Pause.h"
+#include "core/Bitmap.h"
+#include "core/Pause.h"
 
 #include <string>
 

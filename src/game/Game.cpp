@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 namespace pairlet {
 
@@ -50,7 +50,10 @@ Rect BoardLayout::buttonRect(int index) const {
 Game::Game(ProgramState& state, BoardView& view, SoundPlayer& sound, Random& random)
     : state_(state), view_(view), sound_(sound), random_(random) {}
 
-void Game::playSound(const std::string& name, int flags) { sound_.playSoundFile(state_.appDir + name, flags); }
+void Game::playSound(const std::string& name, int flags) {
+    if (flags) sound_.start(state_.appDir + name);
+    else sound_.playToEnd(state_.appDir + name);
+}
 
 int Game::effectOf(int index) const {
     const std::string& text = board_[static_cast<size_t>(index)].second;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/BoardView.h"
-#include "platform/Random.h"
-#include "platform/Sound.h"
+#include "core/Random.h"
+#include "core/Sound.h"
 
 namespace pairlet {
 

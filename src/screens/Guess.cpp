@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "platform/Dialogs.h"
-#include "platform/Ui.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Ui.h"
 
 namespace pairlet {
 

@@ -6,9 +6,9 @@
 #include <QPixmap>
 #include <QPointer>
 
-#include "platform/Dialogs.h"
-#include "platform/Ui.h"
-#include "platform/Widgets.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Ui.h"
+#include "widgets/Widgets.h"
 
 namespace pairlet {
 

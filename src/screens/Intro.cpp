@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Numbers.h"
-#include "platform/Widgets.h"
+#include "core/Numbers.h"
+#include "widgets/Widgets.h"
 
 namespace pairlet {
 

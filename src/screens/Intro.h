@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/Random.h"
-#include "platform/Sound.h"
-#include "platform/Ui.h"
+#include "core/Random.h"
+#include "core/Sound.h"
+#include "widgets/Ui.h"
 
 class QWidget;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "platform/Widgets.h"
+#include "widgets/Widgets.h"
 
 namespace pairlet {
 namespace {

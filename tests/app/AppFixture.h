@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "../game/Fakes.h"
-#include "FakeMessages.h"
+#include "support/FakeMessages.h"
 #include "app/MainWindow.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 namespace pairlet::test {
 

@@ -14,7 +14,7 @@
 #include "AppFixture.h"
 #include "champions/ChampionDialogs.h"
 #include "game/BoardFocus.h"
-#include "platform/Widgets.h"
+#include "widgets/Widgets.h"
 #include "screens/Guess.h"
 
 namespace pairlet {

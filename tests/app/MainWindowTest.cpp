@@ -26,10 +26,10 @@
 #include "AppFixture.h"
 #include "app/MainWindow.h"
 #include "champions/ChampionDialogs.h"
-#include "platform/Locations.h"
-#include "platform/Numbers.h"
-#include "platform/Signals.h"
-#include "platform/Widgets.h"
+#include "system/Locations.h"
+#include "core/Numbers.h"
+#include "system/Signals.h"
+#include "widgets/Widgets.h"
 #include "screens/Guess.h"
 
 namespace pairlet {

@@ -16,7 +16,7 @@
 
 #include "AppFixture.h"
 #include "champions/ChampionDialogs.h"
-#include "platform/Widgets.h"
+#include "widgets/Widgets.h"
 #include "screens/Screens.h"
 
 namespace pairlet {

@@ -11,8 +11,8 @@
 
 #include <functional>
 
-#include "BorderCheck.h"
-#include "FakeMessages.h"
+#include "support/BorderCheck.h"
+#include "support/FakeMessages.h"
 
 using namespace pairlet;
 

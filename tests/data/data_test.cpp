@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Sound.h"
+#include "sound/WavFile.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A board button that records what an effect shows on it: after every pause,
 // the picture in the 32 x 32 icon area and the pause itself.
-#include "platform/Bitmap.h"
-#include "platform/Pause.h"
+#include "core/Bitmap.h"
+#include "core/Pause.h"
 
 #include <algorithm>
 #include <memory>

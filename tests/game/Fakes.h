@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/BoardView.h"
-#include "platform/Random.h"
-#include "platform/Sound.h"
+#include "core/Random.h"
+#include "core/Sound.h"
 
 namespace pairlet::test {
 
@@ -104,7 +104,12 @@ class FakeSound : public SoundPlayer {
 public:
     std::vector<std::string>* log = nullptr;
     std::vector<std::pair<std::string, int>> played;
-    void playSoundFile(const std::string& path, int flags) override {
+    void start(const std::string& path) override { note(path, 1); }
+    void playToEnd(const std::string& path) override { note(path, 0); }
+
+private:
+    // 1: started, 0: played to its end.
+    void note(const std::string& path, int flags) {
         played.emplace_back(path, flags);
         if (log) log->push_back("sound " + path + " " + std::to_string(flags));
     }

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Random.h"
-#include "platform/Sound.h"
-#include "FakeMessages.h"
-#include "platform/Ui.h"
+#include "core/Random.h"
+#include "core/Sound.h"
+#include "support/FakeMessages.h"
+#include "widgets/Ui.h"
 
 // One log shared by the fakes, so tests see the order of everything done.
 using Log = std::vector<std::string>;

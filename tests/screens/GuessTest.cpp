@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "BorderCheck.h"
+#include "support/BorderCheck.h"
 #include "Layout.h"
 #include "ModalDriver.h"
-#include "platform/Dialogs.h"
+#include "widgets/Dialogs.h"
 #include "screens/Guess.h"
 
 using pairlet::AcceptedAnswers;

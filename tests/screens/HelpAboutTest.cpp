@@ -5,8 +5,8 @@
 
 #include "Layout.h"
 #include "ModalDriver.h"
-#include "platform/Dialogs.h"
-#include "platform/Widgets.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Widgets.h"
 #include "screens/HelpAbout.h"
 
 using pairlet::HelpText;

@@ -8,7 +8,7 @@
 #include "Fakes.h"
 #include "Layout.h"
 #include "ModalDriver.h"
-#include "platform/Widgets.h"
+#include "widgets/Widgets.h"
 #include "screens/Intro.h"
 
 using pairlet::SSCommand;

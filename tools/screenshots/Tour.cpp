@@ -21,10 +21,10 @@
 #include <map>
 
 #include "app/MainWindow.h"
-#include "platform/Dialogs.h"
-#include "platform/Files.h"
-#include "platform/SdlSound.h"
-#include "platform/Widgets.h"
+#include "widgets/Dialogs.h"
+#include "system/Files.h"
+#include "sound/AudioOutput.h"
+#include "widgets/Widgets.h"
 #include "screens/Guess.h"
 #include "screens/Screens.h"
 
@@ -224,8 +224,8 @@ int main(int argc, char** argv) {
     const QString outdir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(outdir);
 
-    SdlSoundPlayer sound;
-    SdlWavePlayer introPlayer;
+    OutputSoundPlayer sound;
+    OutputWavePlayer introPlayer;
     ClockRandom random;
     SleepPauser pauser;
     QtMessages messages;

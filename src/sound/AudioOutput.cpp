@@ -1,0 +1,447 @@
+#include "sound/AudioOutput.h"
+
+#include "sound/DynamicLibrary.h"
+#include "sound/PulseOutput.h"
+
+#include <SDL.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <cstdlib>
+#include <string>
+
+namespace pairlet {
+
+namespace {
+
+// SDL is loaded with the first sound, on the sound thread, not at start-up:
+// it brings some thirty libraries that showing the first window does not need.
+#define PAIRLET_SDL_FUNCTIONS(X)                                                                         \
+    X(SDL_RWFromFile) X(SDL_LoadWAV_RW) X(SDL_FreeWAV) X(SDL_BuildAudioCVT) X(SDL_ConvertAudio)          \
+    X(SDL_WasInit) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_SetHint) X(SDL_SetHintWithPriority) X(SDL_OpenAudioDevice)     \
+    X(SDL_GetCurrentAudioDriver) X(SDL_QueueAudio) X(SDL_PauseAudioDevice) X(SDL_ClearQueuedAudio)     \
+    X(SDL_CloseAudioDevice) X(SDL_GetQueuedAudioSize) X(SDL_SetThreadPriority) X(SDL_LockAudioDevice)      \
+    X(SDL_UnlockAudioDevice)
+
+struct Sdl {
+#define PAIRLET_SDL_POINTER(f) decltype(&::f) f = nullptr;
+    PAIRLET_SDL_FUNCTIONS(PAIRLET_SDL_POINTER)
+#undef PAIRLET_SDL_POINTER
+    bool ok = false;
+};
+
+const Sdl& sdl() {
+    static const Sdl loaded = [] {
+        Sdl s;
+        const DynamicLibrary lib("libSDL2-2.0.so.0");
+        if (!lib.loaded()) return s;
+        bool all = true;
+#define PAIRLET_SDL_LOOKUP(f) all = lib.bind(s.f, #f) && all;
+        PAIRLET_SDL_FUNCTIONS(PAIRLET_SDL_LOOKUP)
+#undef PAIRLET_SDL_LOOKUP
+        s.ok = all;
+        // The program's signals are its own; SDL would turn them into events
+        // nobody reads. Set before SDL starts, and stronger than the environment.
+        if (all) s.SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+        return s;
+    }();
+    return loaded;
+}
+
+constexpr int kRate = 22050;
+
+// Decodes a WAV file and converts it to the given format; false if unreadable.
+bool decode(const std::string& path, SDL_AudioSpec& fileFormat, std::vector<std::int16_t>& out,
+            int targetRate, int targetChannels) {
+    if (!sdl().ok) return false;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!sdl().SDL_LoadWAV_RW(sdl().SDL_RWFromFile(path.c_str(), "rb"), 1, &fileFormat, &buf, &len)) return false;
+    int rate = targetRate ? targetRate : fileFormat.freq;
+    int channels = targetChannels ? targetChannels : fileFormat.channels;
+    SDL_AudioCVT cvt;
+    if (sdl().SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_S16SYS,
+                          static_cast<Uint8>(channels), rate) < 0) {
+        sdl().SDL_FreeWAV(buf);
+        return false;
+    }
+    std::vector<Uint8> work(static_cast<size_t>(len) * cvt.len_mult);
+    std::copy(buf, buf + len, work.begin());
+    sdl().SDL_FreeWAV(buf);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(len);
+    if (cvt.needed && sdl().SDL_ConvertAudio(&cvt) < 0) return false;
+    size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : len;
+    out.assign(bytes / 2, 0);
+    std::memcpy(out.data(), work.data(), out.size() * 2);
+    return true;
+}
+
+// The short tone played when a sound file is missing or unreadable.
+std::vector<std::int16_t> defaultSound() {
+    std::vector<std::int16_t> s(kRate / 6);
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / kRate;
+        double fade = 1.0 - double(i) / s.size();
+        s[i] = static_cast<std::int16_t>(9000 * fade * std::sin(2 * M_PI * 880 * t));
+    }
+    return s;
+}
+
+// SDL would choose a PulseAudio server itself, unless told to use another output.
+bool serverWanted() {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return !driver || !*driver || std::strcmp(driver, "pulseaudio") == 0 || std::strcmp(driver, "pulse") == 0;
+}
+
+bool initAudio() {
+    if (!sdl().ok) return false;
+    if (sdl().SDL_WasInit(SDL_INIT_AUDIO)) return true;
+    if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    // No sound hardware: play on the dummy driver, silently but with the same timing.
+    sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    return sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+}  // namespace
+
+std::optional<WavSound> loadWav(const std::string& path) {
+    SDL_AudioSpec format{};
+    WavSound sound;
+    if (!decode(path, format, sound.samples, 0, 0)) return std::nullopt;
+    sound.sampleRate = format.freq;
+    sound.channels = format.channels;
+    sound.bitsPerSample = SDL_AUDIO_BITSIZE(format.format);
+    return sound;
+}
+
+AudioOutput& AudioOutput::instance() {
+    static AudioOutput out;
+    return out;
+}
+
+AudioOutput::AudioOutput() : server_(serverWanted()), pulse_(std::make_unique<PulseOutput>()) {
+    // Through SDL a sound server would be asked to hold no more than one short
+    // buffer ahead; it is told to hold more (unless the user chose otherwise).
+    // Set here, before any other thread of ours reads the environment.
+    if (!server_) setenv("PULSE_LATENCY_MSEC", std::to_string(kServerAheadMs).c_str(), 0);
+    closer_ = std::thread([this] { closeRetired(); });
+}
+
+AudioOutput::~AudioOutput() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+    {
+        std::lock_guard<std::mutex> lock(closeMutex_);
+        closerQuit_ = true;
+    }
+    closeWake_.notify_all();
+    closer_.join();
+}
+
+// Closing a device waits for its stream's next turn with the server, some
+// 25 ms: long enough to hold up a click's sound if the worker did it.
+void AudioOutput::retire(unsigned device) {
+    {
+        std::lock_guard<std::mutex> lock(closeMutex_);
+        retired_.push_back(device);
+    }
+    closeWake_.notify_all();
+}
+
+void AudioOutput::waitRetiredClosed() {
+    std::unique_lock<std::mutex> lock(closeMutex_);
+    closeWake_.wait(lock, [this] { return retired_.empty() && !closing_; });
+}
+
+void AudioOutput::closeRetired() {
+    std::unique_lock<std::mutex> lock(closeMutex_);
+    for (;;) {
+        closeWake_.wait(lock, [this] { return closerQuit_ || !retired_.empty(); });
+        if (retired_.empty()) return;
+        const unsigned device = retired_.front();
+        retired_.erase(retired_.begin());
+        closing_ = true;
+        lock.unlock();
+        sdl().SDL_CloseAudioDevice(device);
+        lock.lock();
+        closing_ = false;
+        closeWake_.notify_all();
+    }
+}
+
+std::shared_ptr<const AudioOutput::Samples> AudioOutput::samplesOf(const std::string& path) {
+    auto it = cache_.find(path);
+    if (it != cache_.end()) return it->second;
+    SDL_AudioSpec format{};
+    auto samples = std::make_shared<Samples>();
+    if (!decode(path, format, *samples, kRate, 1) || samples->empty()) {
+        // A missing file may turn up later: only what decoded is kept.
+        *samples = defaultSound();
+        return samples;
+    }
+    cache_.emplace(path, samples);
+    return samples;
+}
+
+// A new device, paused; 0 if there is none to be had. The one it replaces is
+// closed first if the driver allows only one at a time (the silent one does).
+unsigned AudioOutput::open(unsigned& replaced) {
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = kBufferSamples;
+    unsigned device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device == 0 && replaced) {
+        retire(replaced);
+        replaced = 0;
+        waitRetiredClosed();
+        device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    }
+    const char* driver = sdl().SDL_GetCurrentAudioDriver();
+    if (device == 0 && !(driver && std::strcmp(driver, "dummy") == 0)) {
+        // No sound hardware: play on the dummy driver, silently but with the same timing.
+        // Restarting SDL closes every device, so none may be closing meanwhile.
+        waitRetiredClosed();
+        sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    }
+    return device;
+}
+
+// Plays on a fresh SDL device; false if none opens.
+bool AudioOutput::playOnNewDevice(const Samples& samples) {
+    // Every sound gets a stream of its own: on the old one it would wait behind
+    // what the server holds of the last sound, or of the silence after it.
+    unsigned old = device_;
+    if (old) {
+        sdl().SDL_PauseAudioDevice(old, 1);
+        sdl().SDL_ClearQueuedAudio(old);
+    }
+    if ((device_ = open(old))) {
+        // A new device's thread sends silence for as long as it is paused, and
+        // it runs at once, on the other core: taking its lock straight away
+        // keeps that to the buffer it may already be sending, rather than
+        // as much as the server will take.
+        sdl().SDL_LockAudioDevice(device_);
+        sdl().SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * 2));
+        sdl().SDL_PauseAudioDevice(device_, 0);
+        sdl().SDL_UnlockAudioDevice(device_);
+    }
+    // Closed once the new one runs, and not by this thread: closing waits
+    // for the old stream's next turn with the server.
+    if (old) retire(old);
+    return device_ != 0;
+}
+
+// Started with the first request, not before: a hold asked for by then is
+// seen by it.
+void AudioOutput::startWorker() {
+    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+}
+
+void AudioOutput::hold() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    held_ = true;
+}
+
+void AudioOutput::release() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_ = false;
+        startWorker();
+    }
+    wake_.notify_all();
+}
+
+void AudioOutput::start(const std::string& path) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hasRequest_ = true;
+        request_ = path;
+        sounding_ = true;
+        startWorker();
+    }
+    wake_.notify_all();
+}
+
+void AudioOutput::stop() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hasRequest_ = true;
+        request_.reset();
+        sounding_ = false;
+        startWorker();
+    }
+    wake_.notify_all();
+    quiet_.notify_all();
+}
+
+bool AudioOutput::playing() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sounding_;
+}
+
+void AudioOutput::waitUntilQuiet() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    quiet_.wait(lock, [this] { return !sounding_; });
+}
+
+// Starts what is asked for, closes devices whose sound has played out, and
+// otherwise sleeps without waking.
+void AudioOutput::work() {
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait_for(lock, std::chrono::seconds(1), [this] { return !held_ || quit_; });
+    }
+    // Loading SDL and reaching the sound server is not urgent: it must not
+    // take a core from showing the first window. A sound server takes each
+    // sound whole; anything else is played through SDL.
+    bool direct = server_ && pulse_->connect();
+    bool ready = direct || initAudio();
+    // As urgent as the device threads it starts, from now on. (SDL also decodes.)
+    if (sdl().ok) sdl().SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!quit_) {
+        if (hasRequest_) {
+            const std::optional<std::string> path = request_;
+            hasRequest_ = false;
+            lock.unlock();
+            std::size_t length = 0;
+            if (!path) {
+                // Silent at once; the device is closed a little later, like after a sound.
+                if (device_) {
+                    sdl().SDL_PauseAudioDevice(device_, 1);
+                    sdl().SDL_ClearQueuedAudio(device_);
+                }
+                if (direct) pulse_->stop();
+            } else if (ready) {
+                std::shared_ptr<const Samples> samples = samplesOf(*path);
+                bool played = false;
+                if (direct) {
+                    played = pulse_->play(samples->data(), samples->size(), kRate);
+                    if (!played) played = pulse_->connect() && pulse_->play(samples->data(), samples->size(), kRate);
+                    // The server is gone for good: SDL plays from now on.
+                    if (!played) {
+                        direct = false;
+                        ready = initAudio();
+                    }
+                }
+                if (!played && ready) played = playOnNewDevice(*samples);
+                if (played) length = samples->size();
+            }
+            // The server plays what it holds as it comes: the sound is heard to its end after
+            // its own length and a device buffer.
+            const auto now = Clock::now();
+            heardUntil_ = now;
+            if (length)
+                heardUntil_ += std::chrono::microseconds((length + kBufferSamples) * 1000000LL / kRate) +
+                               std::chrono::milliseconds(20);
+            closeAt_ = heardUntil_;
+            drained_ = false;
+            lock.lock();
+            ending_ = true;
+            continue;
+        }
+        const auto now = Clock::now();
+        if (ending_ && now >= heardUntil_) {
+            ending_ = false;
+            if (!hasRequest_) {
+                sounding_ = false;
+                quiet_.notify_all();
+            }
+        }
+        if (device_ && now >= closeAt_) {
+            // Once SDL has handed the server all of the sound, the server still
+            // holds at most kServerAheadMs of it, behind one device buffer. A start
+            // held up on a loaded machine thus still plays out.
+            if (!drained_) {
+                if (sdl().SDL_GetQueuedAudioSize(device_) == 0) {
+                    drained_ = true;
+                    closeAt_ = now + std::chrono::milliseconds(kServerAheadMs) +
+                               std::chrono::microseconds(kBufferSamples * 1000000LL / kRate);
+                } else {
+                    closeAt_ = now + std::chrono::milliseconds(5);
+                }
+                continue;
+            }
+            retire(device_);
+            device_ = 0;
+            continue;
+        }
+        if (ending_ || device_)
+            wake_.wait_until(lock, std::max(ending_ ? heardUntil_ : closeAt_, now + std::chrono::milliseconds(5)));
+        else
+            wake_.wait(lock);
+    }
+    lock.unlock();
+    if (device_) retire(device_);
+}
+
+SoundAfterFirstWindow::SoundAfterFirstWindow() {
+    AudioOutput::instance().hold();
+    qApp->installEventFilter(this);
+}
+
+SoundAfterFirstWindow::~SoundAfterFirstWindow() { AudioOutput::instance().release(); }
+
+bool SoundAfterFirstWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The first window is being shown: what it still needs is little beside
+    // the sound's start, and waiting for it to be painted would delay the sound
+    // that goes with it.
+    if (event->type() == QEvent::Show && watched->isWindowType()) {
+        qApp->removeEventFilter(this);
+        AudioOutput::instance().release();
+    }
+    return false;
+}
+
+void OutputSoundPlayer::start(const std::string& path) { AudioOutput::instance().start(path); }
+
+void OutputSoundPlayer::playToEnd(const std::string& path) {
+    AudioOutput& out = AudioOutput::instance();
+    out.start(path);
+    out.waitUntilQuiet();
+}
+
+OutputWavePlayer::OutputWavePlayer() {
+    timer_.setInterval(20);
+    connect(&timer_, &QTimer::timeout, this, &OutputWavePlayer::poll);
+}
+
+void OutputWavePlayer::open(const std::string& path) { path_ = path; }
+
+void OutputWavePlayer::play() {
+    AudioOutput::instance().start(path_);
+    timer_.start();
+}
+
+void OutputWavePlayer::stop() {
+    timer_.stop();
+    AudioOutput::instance().stop();
+}
+
+void OutputWavePlayer::close() {
+    timer_.stop();
+    path_.clear();
+}
+
+void OutputWavePlayer::setOnFinished(std::function<void()> callback) { onFinished_ = std::move(callback); }
+
+void OutputWavePlayer::poll() {
+    if (AudioOutput::instance().playing()) return;
+    timer_.stop();
+    if (onFinished_) onFinished_();
+}
+
+}  // namespace pairlet

@@ -1,0 +1,231 @@
+#include "sound/PulseOutput.h"
+
+#include "sound/DynamicLibrary.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace pairlet {
+
+namespace {
+
+// Loaded, not linked: start-up does not need it, and without it the program
+// still plays through SDL.
+#define PAIRLET_PULSE_FUNCTIONS(X)                                                                        \
+    X(pa_threaded_mainloop_new) X(pa_threaded_mainloop_free) X(pa_threaded_mainloop_start)                \
+    X(pa_threaded_mainloop_stop) X(pa_threaded_mainloop_lock) X(pa_threaded_mainloop_unlock)              \
+    X(pa_threaded_mainloop_wait) X(pa_threaded_mainloop_signal) X(pa_threaded_mainloop_get_api)           \
+    X(pa_proplist_new) X(pa_proplist_sets) X(pa_proplist_free) X(pa_context_new_with_proplist)            \
+    X(pa_context_set_state_callback) X(pa_context_connect) X(pa_context_get_state)                        \
+    X(pa_context_disconnect) X(pa_context_unref) X(pa_stream_new) X(pa_stream_set_state_callback)         \
+    X(pa_stream_connect_playback) X(pa_stream_get_state) X(pa_stream_write) X(pa_stream_drain)            \
+    X(pa_stream_disconnect) X(pa_stream_unref) X(pa_operation_unref) X(pa_usec_to_bytes)            \
+    X(pa_stream_set_write_callback) X(pa_stream_get_buffer_attr)
+
+struct Pulse {
+#define PAIRLET_PULSE_POINTER(f) decltype(&::f) f = nullptr;
+    PAIRLET_PULSE_FUNCTIONS(PAIRLET_PULSE_POINTER)
+#undef PAIRLET_PULSE_POINTER
+    bool ok = false;
+};
+
+const Pulse& pulse() {
+    static const Pulse loaded = [] {
+        Pulse p;
+        const DynamicLibrary lib("libpulse.so.0");
+        if (!lib.loaded()) return p;
+        bool all = true;
+#define PAIRLET_PULSE_LOOKUP(f) all = lib.bind(p.f, #f) && all;
+        PAIRLET_PULSE_FUNCTIONS(PAIRLET_PULSE_LOOKUP)
+#undef PAIRLET_PULSE_LOOKUP
+        p.ok = all;
+        return p;
+    }();
+    return loaded;
+}
+
+}  // namespace
+
+struct PulseOutput::Impl {
+    // One sound on its way: owned by the mainloop thread from play() on, and
+    // freed when its stream has ended.
+    struct Job {
+        Impl* owner = nullptr;
+        pa_stream* stream = nullptr;
+        std::vector<std::int16_t> samples;
+        std::size_t written = 0;  // bytes of them handed to the server
+        bool dropped = false;  // replaced or stopped before its stream was ready
+        bool ending = false;   // asked to disconnect: once is enough
+    };
+
+    pa_threaded_mainloop* loop = nullptr;
+    pa_context* context = nullptr;
+    Job* current = nullptr;  // under the mainloop lock
+
+    static void onContextState(pa_context*, void* self) {
+        pulse().pa_threaded_mainloop_signal(static_cast<Impl*>(self)->loop, 0);
+    }
+
+    // The stream goes, with what the server still holds of it; one not yet
+    // ready goes when it is.
+    static void end(Job* job) {
+        const pa_stream_state_t state = pulse().pa_stream_get_state(job->stream);
+        if (state == PA_STREAM_READY && !job->ending) {
+            job->ending = true;
+            pulse().pa_stream_disconnect(job->stream);
+        } else if (state == PA_STREAM_CREATING) {
+            job->dropped = true;
+        }
+    }
+
+    // Played out: the stream goes, and with it the server's wake-ups for it.
+    static void onDrained(pa_stream*, int, void* job) { end(static_cast<Job*>(job)); }
+
+    // Hands the server up to `room` bytes more; once it has them all, the
+    // stream is to end when they have played.
+    static void feed(Job* job, std::size_t room) {
+        const std::size_t total = job->samples.size() * sizeof(std::int16_t);
+        if (job->ending || job->written >= total) return;
+        const std::size_t bytes = std::min(room, total - job->written);
+        const auto* from = reinterpret_cast<const char*>(job->samples.data()) + job->written;
+        if (bytes && pulse().pa_stream_write(job->stream, from, bytes, nullptr, 0, PA_SEEK_RELATIVE) == 0)
+            job->written += bytes;
+        if (job->written < total) return;
+        job->samples = {};
+        if (pa_operation* op = pulse().pa_stream_drain(job->stream, &onDrained, job)) pulse().pa_operation_unref(op);
+    }
+
+    // Only a sound longer than half the server's buffer needs this.
+    static void onWritable(pa_stream*, std::size_t bytes, void* job) { feed(static_cast<Job*>(job), bytes); }
+
+    static void onStreamState(pa_stream* stream, void* arg) {
+        auto* job = static_cast<Job*>(arg);
+        switch (pulse().pa_stream_get_state(stream)) {
+        case PA_STREAM_READY:
+            if (job->dropped) {
+                end(job);
+                return;
+            }
+            // All of it at once, up to half of what the server will hold (some
+            // 47 s on PulseAudio): with the whole sound, a stall of the
+            // server's main thread cannot run it dry.
+            feed(job, pulse().pa_stream_get_buffer_attr(stream)->maxlength / 2);
+            return;
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED:
+            if (job->owner->current == job) job->owner->current = nullptr;
+            pulse().pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pulse().pa_stream_set_write_callback(stream, nullptr, nullptr);
+            pulse().pa_stream_unref(stream);
+            delete job;
+            return;
+        default:
+            return;
+        }
+    }
+
+    void closeContext() {
+        if (!context) return;
+        pulse().pa_context_set_state_callback(context, nullptr, nullptr);
+        // Ends every stream, which frees its job.
+        pulse().pa_context_disconnect(context);
+        pulse().pa_context_unref(context);
+        context = nullptr;
+        current = nullptr;
+    }
+};
+
+PulseOutput::PulseOutput() : d_(std::make_unique<Impl>()) {}
+
+PulseOutput::~PulseOutput() {
+    if (!d_->loop) return;
+    pulse().pa_threaded_mainloop_lock(d_->loop);
+    d_->closeContext();
+    pulse().pa_threaded_mainloop_unlock(d_->loop);
+    pulse().pa_threaded_mainloop_stop(d_->loop);
+    pulse().pa_threaded_mainloop_free(d_->loop);
+}
+
+bool PulseOutput::connect() {
+    if (!pulse().ok) return false;
+    if (!d_->loop) {
+        if (!(d_->loop = pulse().pa_threaded_mainloop_new())) return false;
+        if (pulse().pa_threaded_mainloop_start(d_->loop) < 0) {
+            pulse().pa_threaded_mainloop_free(d_->loop);
+            d_->loop = nullptr;
+            return false;
+        }
+    }
+    pulse().pa_threaded_mainloop_lock(d_->loop);
+    d_->closeContext();
+    pa_proplist* props = pulse().pa_proplist_new();
+    pulse().pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Pairlet");
+    pulse().pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "pairlet");
+    pulse().pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
+    d_->context = pulse().pa_context_new_with_proplist(pulse().pa_threaded_mainloop_get_api(d_->loop), "Pairlet", props);
+    pulse().pa_proplist_free(props);
+    bool ready = false;
+    if (d_->context) {
+        pulse().pa_context_set_state_callback(d_->context, &Impl::onContextState, d_.get());
+        if (pulse().pa_context_connect(d_->context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) >= 0) {
+            for (;;) {
+                const pa_context_state_t state = pulse().pa_context_get_state(d_->context);
+                if (state == PA_CONTEXT_READY) {
+                    ready = true;
+                    break;
+                }
+                if (!PA_CONTEXT_IS_GOOD(state)) break;
+                pulse().pa_threaded_mainloop_wait(d_->loop);
+            }
+        }
+        if (!ready) d_->closeContext();
+    }
+    pulse().pa_threaded_mainloop_unlock(d_->loop);
+    return ready;
+}
+
+bool PulseOutput::play(const std::int16_t* samples, std::size_t count, int rate) {
+    if (!d_->loop) return false;
+    pulse().pa_threaded_mainloop_lock(d_->loop);
+    bool ok = false;
+    if (d_->context && pulse().pa_context_get_state(d_->context) == PA_CONTEXT_READY) {
+        if (d_->current) Impl::end(d_->current);
+        d_->current = nullptr;
+        const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), 1};
+        if (pa_stream* stream = pulse().pa_stream_new(d_->context, "Playback", &spec, nullptr)) {
+            auto* job = new Impl::Job{d_.get(), stream, std::vector<std::int16_t>(samples, samples + count)};
+            pa_buffer_attr attr{};
+            attr.maxlength = std::uint32_t(-1);
+            attr.tlength = static_cast<std::uint32_t>(pulse().pa_usec_to_bytes(kLatencyMs * 1000, &spec));
+            attr.prebuf = std::uint32_t(-1);
+            attr.minreq = std::uint32_t(-1);
+            attr.fragsize = std::uint32_t(-1);
+            pulse().pa_stream_set_state_callback(stream, &Impl::onStreamState, job);
+            pulse().pa_stream_set_write_callback(stream, &Impl::onWritable, job);
+            if (pulse().pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
+                // Never connected: no state change will free it.
+                pulse().pa_stream_set_state_callback(stream, nullptr, nullptr);
+                pulse().pa_stream_set_write_callback(stream, nullptr, nullptr);
+                pulse().pa_stream_unref(stream);
+                delete job;
+            } else {
+                d_->current = job;
+                ok = true;
+            }
+        }
+    }
+    pulse().pa_threaded_mainloop_unlock(d_->loop);
+    return ok;
+}
+
+void PulseOutput::stop() {
+    if (!d_->loop) return;
+    pulse().pa_threaded_mainloop_lock(d_->loop);
+    if (d_->current) Impl::end(d_->current);
+    d_->current = nullptr;
+    pulse().pa_threaded_mainloop_unlock(d_->loop);
+}
+
+}  // namespace pairlet

@@ -1,0 +1,105 @@
+#include "system/Signals.h"
+
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
+
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace pairlet {
+namespace {
+
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+std::atomic<int> g_writeEnd{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+// Async-signal-safe: one write(), errno kept.
+void onSignal(int number) {
+    const int savedErrno = errno;
+    const int fd = g_writeEnd.load(std::memory_order_relaxed);
+    if (fd >= 0) {
+        const unsigned char byte = static_cast<unsigned char>(number);
+        [[maybe_unused]] ssize_t n = ::write(fd, &byte, 1);
+    }
+    errno = savedErrno;
+}
+
+std::function<void()>* g_lastSave = nullptr;
+
+void runLastSave() {
+    if (g_lastSave && *g_lastSave) {
+        std::function<void()> save = std::move(*g_lastSave);
+        g_lastSave = nullptr;
+        save();
+    }
+}
+
+}  // namespace
+
+OutsideEnding::OutsideEnding() {
+    // SDL's own handlers stay off: the sound loader tells SDL so before it starts.
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    g_writeEnd.store(fds[1]);
+    notifier_ = std::make_unique<QSocketNotifier>(fds[0], QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &OutsideEnding::readPipe);
+
+    for (int number : kSignals) {
+        struct sigaction action {};
+        action.sa_handler = onSignal;
+        sigemptyset(&action.sa_mask);
+        // The first SIGINT asks for the ending; the next one, if the ending
+        // has not finished, takes the default action and ends at once.
+        action.sa_flags = SA_RESTART | (number == SIGINT ? SA_RESETHAND : 0);
+        sigaction(number, &action, nullptr);
+    }
+
+    static const bool registered = std::atexit(runLastSave) == 0;
+    (void)registered;
+
+#if QT_CONFIG(sessionmanager)
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+            if (handlers_.save) handlers_.save();
+        });
+    }
+#endif
+}
+
+OutsideEnding::~OutsideEnding() {
+    if (g_lastSave == &handlers_.lastSave) g_lastSave = nullptr;
+    if (!notifier_) return;
+    for (int number : kSignals) signal(number, SIG_DFL);
+    const int writeEnd = g_writeEnd.exchange(-1);
+    const int readEnd = static_cast<int>(notifier_->socket());
+    notifier_.reset();
+    ::close(writeEnd);
+    ::close(readEnd);
+}
+
+void OutsideEnding::setHandlers(Handlers handlers) {
+    handlers_ = std::move(handlers);
+    g_lastSave = &handlers_.lastSave;
+}
+
+void OutsideEnding::readPipe() {
+    unsigned char bytes[64];
+    while (::read(static_cast<int>(notifier_->socket()), bytes, sizeof bytes) > 0) {
+    }
+    // Further signals while the ending runs change nothing.
+    if (ending_ || !handlers_.end) return;
+    ending_ = true;
+    handlers_.end();
+}
+
+}  // namespace pairlet

@@ -1,0 +1,154 @@
+// Sound played to a private PulseAudio server with a null sink: what the
+// server is handed, and when the program's streams come and go.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "sound/AudioOutput.h"
+#include "sound/SoundFixture.h"
+
+namespace pairlet {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SoundServer : public ::testing::Test {
+protected:
+    // One server for the test binary's process: each case runs in a process of its own.
+    static void SetUpTestSuite() {
+        dir_ = new QTemporaryDir;
+        const QString pulseaudio = QStandardPaths::findExecutable("pulseaudio");
+        if (pulseaudio.isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty()) return;
+        const QString socket = dir_->filePath("pulse.sock");
+        QFile script(dir_->filePath("server.pa"));
+        if (!script.open(QIODevice::WriteOnly)) return;
+        script.write(QString("load-module module-native-protocol-unix socket=%1 auth-anonymous=1\n"
+                             "load-module module-null-sink sink_name=test rate=22050 channels=1\n"
+                             "set-default-sink test\n")
+                         .arg(socket)
+                         .toUtf8());
+        script.close();
+        QDir(dir_->path()).mkdir("run");
+        server_ = new QProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir_->path());
+        env.insert("XDG_RUNTIME_DIR", dir_->filePath("run"));
+        server_->setProcessEnvironment(env);
+        server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_->start(pulseaudio, {"-n", "-F", script.fileName(), "--daemonize=no", "--exit-idle-time=-1",
+                                    "--disallow-exit", "--log-level=error"});
+        for (int i = 0; i < 100 && !QFile::exists(socket); ++i) std::this_thread::sleep_for(50ms);
+        if (!QFile::exists(socket)) return;
+        // The program finds the server as a desktop session would tell it.
+        setenv("PULSE_SERVER", ("unix:" + socket).toUtf8().constData(), 1);
+        unsetenv("SDL_AUDIODRIVER");
+        writeWav(dir_->filePath("long.wav"), 22050, 1, 22050 * 5);
+        writeWav(dir_->filePath("short.wav"), 22050, 1, 22050 / 2);
+        up_ = true;
+    }
+
+    static void TearDownTestSuite() {
+        if (server_) {
+            server_->kill();
+            server_->waitForFinished();
+        }
+        delete server_;
+        delete dir_;
+    }
+
+    void SetUp() override {
+        if (!up_) GTEST_SKIP() << "no pulseaudio/pactl here to run a private sound server";
+    }
+
+    static std::string path(const char* name) { return dir_->filePath(name).toStdString(); }
+
+    // The server's description of the streams playing on it.
+    static QString streams() {
+        QProcess pactl;
+        pactl.start(QStandardPaths::findExecutable("pactl"), {"list", "sink-inputs"});
+        pactl.waitForFinished(5000);
+        return QString::fromUtf8(pactl.readAllStandardOutput());
+    }
+    static int streamCount() { return int(streams().count("Sink Input #")); }
+
+    static bool eventually(const std::function<bool()>& check, std::chrono::milliseconds within = 2s) {
+        const auto end = std::chrono::steady_clock::now() + within;
+        while (!check()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+
+    static inline QTemporaryDir* dir_ = nullptr;
+    static inline QProcess* server_ = nullptr;
+    static inline bool up_ = false;
+};
+
+// The server holds the whole sound from the start, so a stall of its own on
+// a loaded machine cannot run the stream dry.
+TEST_F(SoundServer, GetsTheWholeSoundAtOnce) {
+    OutputSoundPlayer().start(path("long.wav"));
+    ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
+    const QString listing = streams();
+    EXPECT_TRUE(listing.contains("application.name = \"Pairlet\"")) << listing.toStdString();
+    const auto match = QRegularExpression("Buffer Latency: (\\d+) usec").match(listing);
+    ASSERT_TRUE(match.hasMatch()) << listing.toStdString();
+    EXPECT_GT(match.captured(1).toLongLong(), 3'000'000) << "the server should hold most of the five seconds";
+    AudioOutput::instance().stop();
+}
+
+// A new sound replaces the stream playing, and its own stream ends with it:
+// nothing is left open to wake while nothing plays.
+TEST_F(SoundServer, ANewSoundReplacesTheStreamAndEndsWithIt) {
+    OutputSoundPlayer().start(path("long.wav"));
+    ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
+    OutputSoundPlayer().start(path("short.wav"));
+    std::this_thread::sleep_for(150ms);
+    EXPECT_EQ(streamCount(), 1);
+    AudioOutput::instance().waitUntilQuiet();
+    // Once the server says it has played it all; a null sink renders up to
+    // two seconds ahead while it is idle, and counts that in.
+    EXPECT_TRUE(eventually([] { return streamCount() == 0; }, 3s));
+    OutputSoundPlayer player;
+    const double took = secondsToPlay(player, path("short.wav"));
+    EXPECT_GT(took, 0.45);
+    EXPECT_LT(took, 1.5);
+}
+
+TEST_F(SoundServer, StopIsSilentAtOnce) {
+    OutputSoundPlayer().start(path("long.wav"));
+    ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
+    AudioOutput::instance().stop();
+    EXPECT_FALSE(AudioOutput::instance().playing());
+    EXPECT_TRUE(eventually([] { return streamCount() == 0; }, 500ms));
+}
+
+// The server ends mid-game: the game goes on with every sound its length,
+// silent if nothing else plays.
+TEST_F(SoundServer, AServerThatGoesAwayLeavesEverySoundItsLength) {
+    OutputSoundPlayer().start(path("long.wav"));
+    ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
+    server_->kill();
+    server_->waitForFinished();
+    OutputSoundPlayer player;
+    for (int i = 0; i < 2; ++i) {
+        const double took = secondsToPlay(player, path("short.wav"));
+        EXPECT_GT(took, 0.45) << i;
+        EXPECT_LT(took, 3.0) << i;
+    }
+}
+
+}  // namespace
+}  // namespace pairlet
