@@ -23,9 +23,6 @@ namespace pairlet {
 
 namespace {
 
-constexpr int kClientWidth = 337;
-constexpr int kClientHeight = 345;
-
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 // The surfaces the effects draw from are built into the program.
@@ -40,7 +37,8 @@ Bitmap builtInSurface(const char* resource, QRgb fallback) {
 
 }  // namespace
 
-MainWindow::MainWindow(Services services) : services_(std::move(services)) {
+MainWindow::MainWindow(Services services)
+    : services_(std::move(services)), sounds_(services_.appDir, services_.sound) {
     setWindowTitle(QStringLiteral("PAIRLET"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -52,7 +50,10 @@ MainWindow::MainWindow(Services services) : services_(std::move(services)) {
     surfaces_.allBlk = Bitmap(32, 32, 0xff000000u);
     surfaces_.work = Bitmap(32, 32, 0xff000000u);
     effects_ = std::make_unique<EffectPlayer>(surfaces_, *this, services_.pauser);
-    game_ = std::make_unique<Game>(state_, *this, services_.sound, services_.random);
+    game_ = std::make_unique<Game>(state_, *this, services_.random);
+    // The sound first: a won game's fanfare ends before its champion is asked for.
+    game_->addListener(sounds_);
+    game_->addListener(*this);
 
     buildControls();
     buildMenus();
@@ -257,7 +258,7 @@ bool MainWindow::save() {
 }
 
 void MainWindow::goodbye() {
-    services_.sound.playToEnd(services_.appDir + "goodbye.wav");
+    sounds_.goodbye();
     exitProgram();
 }
 
@@ -311,6 +312,8 @@ void MainWindow::highScores() {
     ChampionContext ctx = championContext();
     ShowTopTen(this, ctx);
 }
+
+void MainWindow::won(int, int lastRow) { checkChampion(lastRow); }
 
 void MainWindow::checkChampion(int lastRow) {
     ChampionContext ctx = championContext();
@@ -389,16 +392,11 @@ void MainWindow::setPanelColour(Panel p, Colour c) {
     if (p == Panel::Player1 || p == Panel::Player2) nameTurn();
 }
 
-Colour MainWindow::panelColour(Panel p) const {
-    return panels_.at(p)->foreColour() == kRed ? Colour::Red : Colour::WindowText;
-}
-
 void MainWindow::setMenuChecked(MenuItem m, bool checked) {
     checks_[m] = checked;
     menu_[m]->setChecked(checked);
 }
 
-bool MainWindow::menuChecked(MenuItem m) const { return checks_.at(m); }
 void MainWindow::setMenuEnabled(MenuItem m, bool enabled) { menu_[m]->setEnabled(enabled); }
 void MainWindow::startWinnerTimer() {
     winner_.start();
@@ -409,7 +407,6 @@ void MainWindow::stopWinnerTimer() {
     winner_.stop();
     nameTurn();
 }
-bool MainWindow::winnerTimerRunning() const { return winner_.isActive(); }
 
 void MainWindow::setBusy(bool busy) {
     if (busy) beginBusy();
@@ -511,15 +508,16 @@ void MainWindow::leaveVanishingButton(int index) {
 
 void MainWindow::nameTurn() {
     if (!named_) return;
-    const bool over = winner_.isActive();
-    const Game::Winner winner = game_->winner();
+    const bool over = game_->over();
+    const Winner winner = game_->winner();
     for (Panel p : {Panel::Player1, Panel::Player2}) {
         SSPanel* panel = panels_[p];
         QString name = panel->caption();
-        const bool mine = (p == Panel::Player1) == (winner == Game::Winner::Player1);
-        if (over && winner == Game::Winner::Tie) name += QStringLiteral(", tie");
+        const bool mine = (p == Panel::Player1) == (winner == Winner::Player1);
+        const bool toPlay = (p == Panel::Player1) == (game_->turn() == Player::One);
+        if (over && winner == Winner::Tie) name += QStringLiteral(", tie");
         else if (over && mine) name += QStringLiteral(", winner");
-        else if (!over && game_->twoPlayerMode() && panel->foreColour() == kRed) name += QStringLiteral(", to play");
+        else if (!over && game_->twoPlayerMode() && toPlay) name += QStringLiteral(", to play");
         if (panel->accessibleName() != name) panel->setAccessibleName(name);
     }
     // In two-player mode the count panels show bare numbers: say whose.

@@ -15,6 +15,7 @@
 #include "core/Pause.h"
 #include "core/Random.h"
 #include "core/Sound.h"
+#include "sound/GameSounds.h"
 #include "widgets/Ui.h"
 
 class QAction;
@@ -44,7 +45,7 @@ struct Services {
 
 // The game table: menus, top buttons, the board over its picture and the
 // status panels. It paints and forwards input; Game holds the rules.
-class MainWindow : public QMainWindow, public BoardView, public ButtonSurfaces {
+class MainWindow : public QMainWindow, public BoardView, public GameListener, public ButtonSurfaces {
     Q_OBJECT
 public:
     explicit MainWindow(Services services);
@@ -100,17 +101,16 @@ public:
     void setPanelEnabled(Panel p, bool enabled) override;
     void setPanelCaption(Panel p, const std::string& caption) override;
     void setPanelColour(Panel p, Colour c) override;
-    Colour panelColour(Panel p) const override;
     void setMenuChecked(MenuItem m, bool checked) override;
-    bool menuChecked(MenuItem m) const override;
     void setMenuEnabled(MenuItem m, bool enabled) override;
     void startWinnerTimer() override;
     void stopWinnerTimer() override;
-    bool winnerTimerRunning() const override;
     void setBusy(bool busy) override;
     void playRevealEffect(int index, int effect, Face icon) override;
     void playCoverEffect(int index, int effect) override;
-    void checkChampion(int lastRow) override;
+
+    // GameListener
+    void won(int clicks, int lastRow) override;
 
     // ButtonSurfaces
     std::unique_ptr<DrawSurface> acquire(int index) override;
@@ -127,6 +127,7 @@ private:
     void onMenu(MenuItem m);
     ChampionContext championContext();
     void highScores();
+    void checkChampion(int lastRow);
     void resetHighScores();
     void guess();
     bool save();
@@ -145,6 +146,7 @@ private:
     EffectSurfaces surfaces_;
     std::unique_ptr<EffectPlayer> effects_;
     std::unique_ptr<Game> game_;
+    GameSounds sounds_;
 
     QWidget* client_ = nullptr;
     QLabel* picture_ = nullptr;

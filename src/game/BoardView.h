@@ -15,8 +15,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// Everything the game rules ask of the main window. The window paints and
-// forwards input; tests put a recording fake in its place.
+// What the game rules tell the main window to show. It is never asked
+// anything back: the rules keep the game's state themselves. The window
+// paints and forwards input; tests put a recording fake in its place.
 class BoardView {
 public:
     virtual ~BoardView() = default;
@@ -40,16 +41,13 @@ public:
     virtual void setPanelEnabled(Panel p, bool enabled) = 0;
     virtual void setPanelCaption(Panel p, const std::string& caption) = 0;
     virtual void setPanelColour(Panel p, Colour c) = 0;
-    virtual Colour panelColour(Panel p) const = 0;
 
     virtual void setMenuChecked(MenuItem m, bool checked) = 0;
-    virtual bool menuChecked(MenuItem m) const = 0;
     virtual void setMenuEnabled(MenuItem m, bool enabled) = 0;
 
-    // The 500 ms winner blink.
+    // The 500 ms winner blink: each tick calls Game::winnerTick.
     virtual void startWinnerTimer() = 0;
     virtual void stopWinnerTimer() = 0;
-    virtual bool winnerTimerRunning() const = 0;
 
     // Program-wide pointer: hourglass or the custom default.
     virtual void setBusy(bool busy) = 0;
@@ -57,9 +55,6 @@ public:
     // Animations on a board button (the icon is the surface to reveal).
     virtual void playRevealEffect(int index, int effect, Face icon) = 0;
     virtual void playCoverEffect(int index, int effect) = 0;
-
-    // Champions check of a won one-player game; returns when its dialogs close.
-    virtual void checkChampion(int lastRow) = 0;
 };
 
 }  // namespace pairlet

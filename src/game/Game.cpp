@@ -9,8 +9,6 @@ namespace pairlet {
 
 namespace {
 
-constexpr int kClientWidth = 337;
-
 // floor(n r) for one entry of a list of n, never past its end.
 int drawIndex(int n, float r) {
     int i = static_cast<int>(std::floor(static_cast<double>(n) * r));
@@ -24,13 +22,6 @@ T takeAt(std::vector<T>& list, int i) {
     return value;
 }
 
-// Panels split the bottom strip at thirds of a pixel; edges are rounded.
-Rect strip(double left, double width) {
-    int l = static_cast<int>(std::lround(left));
-    int r = static_cast<int>(std::lround(left + width));
-    return {l, 304, r - l, 41};
-}
-
 void bump(std::int16_t& counter) {
     // A wrapped negative count would beat every champion.
     if (counter < INT16_MAX) ++counter;
@@ -38,22 +29,7 @@ void bump(std::int16_t& counter) {
 
 }  // namespace
 
-BoardLayout BoardLayout::of(const std::string& boardSize) {
-    if (boardSize == "beginner") return {12, 3, 80};
-    return {48, 6, 40};
-}
-
-Rect BoardLayout::buttonRect(int index) const {
-    return {8 + side * (index / rows), 56 + side * (index % rows), side, side};
-}
-
-Game::Game(ProgramState& state, BoardView& view, SoundPlayer& sound, Random& random)
-    : state_(state), view_(view), sound_(sound), random_(random) {}
-
-void Game::playSound(const std::string& name, int flags) {
-    if (flags) sound_.start(state_.appDir + name);
-    else sound_.playToEnd(state_.appDir + name);
-}
+Game::Game(ProgramState& state, BoardView& view, Random& random) : state_(state), view_(view), random_(random) {}
 
 int Game::effectOf(int index) const {
     const std::string& text = board_[static_cast<size_t>(index)].second;
@@ -62,11 +38,11 @@ int Game::effectOf(int index) const {
 
 void Game::layOutOnePlayer() {
     setTwoPlayerLayout(false);
-    view_.setPanelGeometry(Panel::Player1, {104, 304, 65, 41});
-    view_.setPanelGeometry(Panel::Player2, {169, 304, 65, 41});
-    view_.setCommandGeometry(Command::NewGame, {0, 0, 169, 49});
-    view_.setCommandGeometry(Command::Goodbye, {168, 0, 169, 49});
-    view_.setCommandGeometry(Command::Guess, {125, 0, 88, 49});
+    view_.setPanelGeometry(Panel::Player1, panelRect(Panel::Player1, false));
+    view_.setPanelGeometry(Panel::Player2, panelRect(Panel::Player2, false));
+    view_.setCommandGeometry(Command::NewGame, commandRect(Command::NewGame, false));
+    view_.setCommandGeometry(Command::Goodbye, commandRect(Command::Goodbye, false));
+    view_.setCommandGeometry(Command::Guess, commandRect(Command::Guess, false));
 }
 
 void Game::hideAllButtons() {
@@ -84,11 +60,12 @@ void Game::dealBoard() {
     if (n == 48) {
         view_.setMenuChecked(MenuItem::Beginner, false);
         view_.setMenuChecked(MenuItem::Intermediate, true);
-        if (view_.menuChecked(MenuItem::TwoPlayer)) {
+        if (twoPlayerMode_) {
+            // The last game's winner starts; player 1 after a tie.
             bool player2 = state_.guessWinner == "PLAYER 2" ||
                            (state_.guessWinner != "PLAYER 1" && matchCount_ > state_.clickCount);
-            view_.setPanelColour(Panel::Player1, player2 ? Colour::WindowText : Colour::Red);
-            view_.setPanelColour(Panel::Player2, player2 ? Colour::Red : Colour::WindowText);
+            turn_ = player2 ? Player::Two : Player::One;
+            showTurn();
         }
     } else {
         view_.setMenuChecked(MenuItem::Beginner, true);
@@ -145,12 +122,14 @@ void Game::dealBoard() {
     }
     state_.pictureName = TwoDigits(number) + library;
     view_.setPicture(state_.appDir + state_.pictureName + ".bmp");
+    tell([n](GameListener& l) { l.dealt(n); });
 }
 
 void Game::newGame() {
     view_.setBusy(true);
     dealBoard();
-    if (view_.winnerTimerRunning()) {
+    if (over_) {
+        over_ = false;
         state_.guessWinner.clear();
         view_.stopWinnerTimer();
         view_.setPanelColour(Panel::Clicks, Colour::WindowText);
@@ -165,11 +144,12 @@ void Game::clickButton(int index) {
     if (index != firstPick_ && !twoPlayerMode_) {
         bump(state_.clickCount);
         view_.setPanelCaption(Panel::Clicks, "Clicks: " + std::to_string(state_.clickCount));
+        tell([this](GameListener& l) { l.clicksCounted(state_.clickCount); });
     }
-    const std::string& sound = board_[static_cast<size_t>(index)].first;
+    const std::string sound = board_[static_cast<size_t>(index)].first;
     if (firstPick_ == kNoPick) {
         random_.reseed();
-        playSound(sound, 1);
+        tell([&](GameListener& l) { l.picked(index, sound); });
         view_.playRevealEffect(index, effectOf(index), Face::Up);
         view_.setButtonFace(index, Face::Up);
         firstPick_ = index;
@@ -177,10 +157,12 @@ void Game::clickButton(int index) {
         if (twoPlayerMode_) view_.setCommandEnabled(Command::Guess, false);
     } else if (index != firstPick_) {
         random_.reseed();
-        playSound(sound, 1);
+        tell([&](GameListener& l) { l.picked(index, sound); });
         bool finished = false;
+        const int first = firstPick_;
         if (firstSound_ != sound) {
             view_.playRevealEffect(index, effectOf(index), Face::Down);
+            tell([&](GameListener& l) { l.mismatched(first, index); });
             if (twoPlayerMode_) passTurn();
             view_.playCoverEffect(firstPick_, effectOf(firstPick_));
             view_.setButtonFace(firstPick_, Face::Down);
@@ -188,28 +170,35 @@ void Game::clickButton(int index) {
             view_.playRevealEffect(index, effectOf(index), Face::Up);
             view_.setButtonVisible(index, false);
             view_.setButtonVisible(firstPick_, false);
+            const int pairs = static_cast<int>(board_.size()) / 2;
             if (twoPlayerMode_) {
-                if (player1HasTurn()) {
+                if (turn_ == Player::One) {
                     bump(state_.clickCount);
                     view_.setPanelCaption(Panel::Clicks, std::to_string(state_.clickCount));
                 } else {
                     bump(matchCount_);
                     view_.setPanelCaption(Panel::Matches, std::to_string(matchCount_));
                 }
-                if (state_.clickCount + matchCount_ == 24) {
-                    playSound("19.wav", 0);
-                    view_.startWinnerTimer();
+                const int found = state_.clickCount + matchCount_;
+                tell([&](GameListener& l) { l.matched(first, index, found, pairs - found); });
+                const int mine = turn_ == Player::One ? state_.clickCount : matchCount_;
+                tell([&](GameListener& l) { l.scored(turn_, mine); });
+                if (found == 24) {
+                    const Winner w = winner();
+                    tell([w](GameListener& l) { l.competitionOver(w); });
+                    startWinnerBlink();
                     finished = true;
                 }
             } else {
                 bump(matchCount_);
                 view_.setPanelCaption(Panel::Matches, "Matches: " + std::to_string(matchCount_));
+                const int found = matchCount_;
+                tell([&](GameListener& l) { l.matched(first, index, found, pairs - found); });
+                const int clicks = state_.clickCount;
                 if (state_.boardSize == "beginner" && matchCount_ == 6) {
-                    playSound("19.wav", 0);
-                    view_.checkChampion(9);
+                    tell([clicks](GameListener& l) { l.won(clicks, 9); });
                 } else if (matchCount_ == 24) {
-                    playSound("19.wav", 0);
-                    view_.checkChampion(19);
+                    tell([clicks](GameListener& l) { l.won(clicks, 19); });
                 }
             }
         }
@@ -220,27 +209,28 @@ void Game::clickButton(int index) {
     view_.setBusy(false);
 }
 
+// Any library but the two single ones and both shows photographs.
+bool Game::cartoonsChecked() const {
+    return state_.pictureLibrary == "liball" || state_.pictureLibrary == "lib16";
+}
+
+bool Game::photographsChecked() const { return state_.pictureLibrary != "lib16"; }
+
 void Game::setLibraryChecks() {
-    const std::string& lib = state_.pictureLibrary;
-    view_.setMenuChecked(MenuItem::Lib16, lib == "liball" || lib == "lib16");
-    view_.setMenuChecked(MenuItem::Lib256, lib != "lib16");
+    view_.setMenuChecked(MenuItem::Lib16, cartoonsChecked());
+    view_.setMenuChecked(MenuItem::Lib256, photographsChecked());
 }
 
 // A library item toggles, but one of the two always keeps its check mark.
-void Game::toggleLibrary(MenuItem clicked, MenuItem other, const char* otherOnly, const char* clickedOnly) {
-    if (view_.menuChecked(clicked)) {
-        view_.setMenuChecked(clicked, false);
-        view_.setMenuChecked(other, true);
-        state_.pictureLibrary = otherOnly;
-    } else {
-        view_.setMenuChecked(clicked, true);
-        state_.pictureLibrary = view_.menuChecked(other) ? "liball" : clickedOnly;
-    }
+void Game::toggleLibrary(bool clickedChecked, bool otherChecked, const char* otherOnly, const char* clickedOnly) {
+    if (clickedChecked) state_.pictureLibrary = otherOnly;
+    else state_.pictureLibrary = otherChecked ? "liball" : clickedOnly;
+    setLibraryChecks();
 }
 
-void Game::clickLib16() { toggleLibrary(MenuItem::Lib16, MenuItem::Lib256, "lib256", "lib16"); }
+void Game::clickLib16() { toggleLibrary(cartoonsChecked(), photographsChecked(), "lib256", "lib16"); }
 
-void Game::clickLib256() { toggleLibrary(MenuItem::Lib256, MenuItem::Lib16, "lib16", "lib256"); }
+void Game::clickLib256() { toggleLibrary(photographsChecked(), cartoonsChecked(), "lib16", "lib256"); }
 
 void Game::clickBeginner() {
     if (state_.boardSize == "beginner") return;
@@ -267,20 +257,15 @@ void Game::clickIntermediate() {
 }
 
 void Game::setTwoPlayerLayout(bool on) {
-    if (on) {
-        view_.setPanelGeometry(Panel::Clicks, strip(0, 1555.0 / 15));
-        view_.setPanelGeometry(Panel::Matches, strip(3505.0 / 15, 1555.0 / 15));
-    } else {
-        view_.setPanelGeometry(Panel::Clicks, strip(0, 2530.0 / 15));
-        view_.setPanelGeometry(Panel::Matches, strip(2530.0 / 15, 2530.0 / 15));
-    }
+    view_.setPanelGeometry(Panel::Clicks, panelRect(Panel::Clicks, on));
+    view_.setPanelGeometry(Panel::Matches, panelRect(Panel::Matches, on));
 }
 
 void Game::clickTwoPlayer() {
     view_.setBusy(true);
     const Command tops[] = {Command::NewGame, Command::Guess, Command::Goodbye};
     const Panel panels[] = {Panel::Clicks, Panel::Matches, Panel::Player1, Panel::Player2};
-    if (!view_.menuChecked(MenuItem::TwoPlayer)) {
+    if (!twoPlayerMode_) {
         view_.setCommandVisible(Command::NewGame, false);
         view_.setCommandVisible(Command::Goodbye, false);
         for (Panel p : panels) view_.setPanelVisible(p, false);
@@ -293,24 +278,26 @@ void Game::clickTwoPlayer() {
         view_.setMenuEnabled(MenuItem::HighScores, false);
         state_.boardSize = "intermediate";
         setTwoPlayerLayout(true);
-        view_.setPanelColour(Panel::Player1, Colour::Red);
-        view_.setPanelColour(Panel::Player2, Colour::WindowText);
+        turn_ = Player::One;
+        showTurn();
         view_.setPicture("");
         dealBoard();
-        view_.setCommandGeometry(Command::NewGame, {0, 0, 126, 49});
-        view_.setCommandGeometry(Command::Goodbye, {kClientWidth - 126, 0, 126, 49});
+        view_.setCommandGeometry(Command::NewGame, commandRect(Command::NewGame, true));
+        view_.setCommandGeometry(Command::Goodbye, commandRect(Command::Goodbye, true));
         for (Command c : tops) view_.setCommandVisible(c, true);
         for (Panel p : panels) view_.setPanelVisible(p, true);
         view_.setCommandEnabled(Command::Guess, true);
         view_.setPanelEnabled(Panel::Player1, true);
         view_.setPanelEnabled(Panel::Player2, true);
+        tell([](GameListener& l) { l.modeChanged(true); });
     } else {
         for (Command c : tops) view_.setCommandVisible(c, false);
         for (Panel p : panels) view_.setPanelVisible(p, false);
         view_.setCommandEnabled(Command::Guess, false);
         view_.setPanelEnabled(Panel::Player1, false);
         view_.setPanelEnabled(Panel::Player2, false);
-        if (view_.winnerTimerRunning()) {
+        if (over_) {
+            over_ = false;
             view_.stopWinnerTimer();
             state_.guessWinner.clear();
         }
@@ -322,28 +309,40 @@ void Game::clickTwoPlayer() {
         setTwoPlayerLayout(false);
         view_.setPanelColour(Panel::Clicks, Colour::WindowText);
         view_.setPanelColour(Panel::Matches, Colour::WindowText);
-        view_.setPanelColour(Panel::Player1, Colour::Red);
-        view_.setPanelColour(Panel::Player2, Colour::WindowText);
+        turn_ = Player::One;
+        showTurn();
         view_.setPicture("");
         dealBoard();
-        view_.setCommandGeometry(Command::NewGame, {0, 0, 169, 49});
-        view_.setCommandGeometry(Command::Goodbye, {kClientWidth - 169, 0, 169, 49});
+        view_.setCommandGeometry(Command::NewGame, commandRect(Command::NewGame, false));
+        view_.setCommandGeometry(Command::Goodbye, commandRect(Command::Goodbye, false));
         view_.setCommandVisible(Command::NewGame, true);
         view_.setCommandVisible(Command::Goodbye, true);
         view_.setPanelVisible(Panel::Clicks, true);
         view_.setPanelVisible(Panel::Matches, true);
+        tell([](GameListener& l) { l.modeChanged(false); });
     }
     view_.setBusy(false);
 }
 
+// The player to move has the name in red.
+void Game::showTurn() {
+    view_.setPanelColour(Panel::Player1, turn_ == Player::One ? Colour::Red : Colour::WindowText);
+    view_.setPanelColour(Panel::Player2, turn_ == Player::Two ? Colour::Red : Colour::WindowText);
+}
+
 void Game::passTurn() {
-    if (player1HasTurn()) {
-        view_.setPanelColour(Panel::Player1, Colour::WindowText);
-        view_.setPanelColour(Panel::Player2, Colour::Red);
-    } else {
-        view_.setPanelColour(Panel::Player1, Colour::Red);
-        view_.setPanelColour(Panel::Player2, Colour::WindowText);
-    }
+    turn_ = turn_ == Player::One ? Player::Two : Player::One;
+    showTurn();
+    tell([this](GameListener& l) { l.turnPassed(turn_); });
+}
+
+void Game::startWinnerBlink() {
+    over_ = true;
+    view_.startWinnerTimer();
+}
+
+void Game::championFiled(int place, int clicks) {
+    tell([=](GameListener& l) { l.championFiled(place, clicks); });
 }
 
 Game::Winner Game::winner() const {
@@ -359,12 +358,12 @@ void Game::winnerTick() {
     const Colour dark = blinkPhase_ ? Colour::WindowText : Colour::Red;
     switch (winner()) {
     case Winner::Player1:
-        if (view_.panelColour(Panel::Player2) == Colour::Red) view_.setPanelColour(Panel::Player2, Colour::WindowText);
+        view_.setPanelColour(Panel::Player2, Colour::WindowText);
         view_.setPanelColour(Panel::Clicks, lit);
         view_.setPanelColour(Panel::Player1, dark);
         break;
     case Winner::Player2:
-        if (view_.panelColour(Panel::Player1) == Colour::Red) view_.setPanelColour(Panel::Player1, Colour::WindowText);
+        view_.setPanelColour(Panel::Player1, Colour::WindowText);
         view_.setPanelColour(Panel::Matches, lit);
         view_.setPanelColour(Panel::Player2, dark);
         break;
@@ -379,14 +378,17 @@ void Game::winnerTick() {
 }
 
 void Game::guessJudged(bool right) {
+    const Player guesser = turn_;
     if (right) {
-        state_.guessWinner = player1HasTurn() ? "PLAYER 1" : "PLAYER 2";
+        state_.guessWinner = guesser == Player::One ? "PLAYER 1" : "PLAYER 2";
         for (int i = 0; i < kAllButtons; ++i) view_.setButtonVisible(i, false);
-        playSound("19.wav", 0);
-        view_.startWinnerTimer();
+        tell([&](GameListener& l) { l.guessed(guesser, true); });
+        const Winner w = winner();
+        tell([w](GameListener& l) { l.competitionOver(w); });
+        startWinnerBlink();
         view_.setCommandEnabled(Command::Guess, false);
     } else {
-        playSound("01.wav", 0);
+        tell([&](GameListener& l) { l.guessed(guesser, false); });
         passTurn();
     }
 }

@@ -4,9 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/BoardView.h"
 #include "core/Random.h"
-#include "core/Sound.h"
+#include "game/BoardView.h"
+#include "game/GameEvents.h"
+#include "game/TableLayout.h"
 
 namespace pairlet {
 
@@ -25,20 +26,16 @@ struct ProgramState {
 constexpr int kNoPick = 99;
 constexpr int kAllButtons = 48;
 
-// Geometry of a board size: buttons, rows per column and button side.
-struct BoardLayout {
-    int buttons;
-    int rows;
-    int side;
-    static BoardLayout of(const std::string& boardSize);
-    Rect buttonRect(int index) const;
-};
-
 // The game table's rules: deal, picks, options and the two-player
-// competition. It drives the window only through BoardView.
+// competition. They own the game's state (board, turn, mode, picture
+// library, counts, game over), tell the window what to show through
+// BoardView and tell listeners what happened.
 class Game {
 public:
-    Game(ProgramState& state, BoardView& view, SoundPlayer& sound, Random& random);
+    Game(ProgramState& state, BoardView& view, Random& random);
+
+    // Listeners hear events in the order they were added.
+    void addListener(GameListener& listener) { listeners_.push_back(&listener); }
 
     // One row per button: sound file name, effect number as text.
     using Board = std::vector<std::pair<std::string, std::string>>;
@@ -48,6 +45,11 @@ public:
     std::int16_t matchCount() const { return matchCount_; }
     bool twoPlayerMode() const { return twoPlayerMode_; }
     bool blinkPhase() const { return blinkPhase_; }
+    Player turn() const { return turn_; }
+    // The two-player game is over and its winner blinks.
+    bool over() const { return over_; }
+    bool cartoonsChecked() const;
+    bool photographsChecked() const;
 
     // Start-up: the one-player layout of the top buttons and panels.
     void layOutOnePlayer();
@@ -64,24 +66,31 @@ public:
     void clickIntermediate();
     void clickTwoPlayer();
 
-    enum class Winner { Player1, Player2, Tie };
+    using Winner = pairlet::Winner;
     Winner winner() const;
+    // The competition is over: the winner's panels blink until a new game.
+    void startWinnerBlink();
     void winnerTick();
     // Outcome of the guess dialog's OK.
     void guessJudged(bool right);
     void passTurn();
+    // The champions table took the won game at this place.
+    void championFiled(int place, int clicks);
 
 private:
-    void playSound(const std::string& name, int flags);
+    template <typename Event>
+    void tell(Event event) {
+        for (GameListener* l : listeners_) event(*l);
+    }
     int effectOf(int index) const;
     void setTwoPlayerLayout(bool on);
-    void toggleLibrary(MenuItem clicked, MenuItem other, const char* otherOnly, const char* clickedOnly);
-    bool player1HasTurn() const { return view_.panelColour(Panel::Player1) == Colour::Red; }
+    void showTurn();
+    void toggleLibrary(bool clickedChecked, bool otherChecked, const char* otherOnly, const char* clickedOnly);
 
     ProgramState& state_;
     BoardView& view_;
-    SoundPlayer& sound_;
     Random& random_;
+    std::vector<GameListener*> listeners_;
 
     Board board_;
     int firstPick_ = kNoPick;
@@ -89,6 +98,8 @@ private:
     std::int16_t matchCount_ = 0;
     bool twoPlayerMode_ = false;
     bool blinkPhase_ = false;
+    Player turn_ = Player::One;
+    bool over_ = false;
 };
 
 }  // namespace pairlet

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/BoardView.h"
+#include "game/GameEvents.h"
+#include "sound/GameSounds.h"
 #include "core/Random.h"
 #include "core/Sound.h"
 
@@ -33,7 +35,8 @@ private:
 };
 
 // Every call the rules make, in order, plus the state a window would show.
-class FakeView : public BoardView {
+// It hears the game's events as the window does.
+class FakeView : public BoardView, public GameListener {
 public:
     struct Button {
         bool visible = false, enabled = false;
@@ -73,25 +76,24 @@ public:
     void setPanelEnabled(Panel p, bool e) override { panelEnabled[p] = e; }
     void setPanelCaption(Panel p, const std::string& c) override { caption[p] = c; }
     void setPanelColour(Panel p, Colour c) override { colour[p] = c; }
-    Colour panelColour(Panel p) const override {
+    Colour panelColour(Panel p) const {
         auto it = colour.find(p);
         return it == colour.end() ? Colour::WindowText : it->second;
     }
     void setMenuChecked(MenuItem m, bool c) override { checked[m] = c; }
-    bool menuChecked(MenuItem m) const override {
+    bool menuChecked(MenuItem m) const {
         auto it = checked.find(m);
         return it != checked.end() && it->second;
     }
     void setMenuEnabled(MenuItem m, bool e) override { menuEnabled[m] = e; }
     void startWinnerTimer() override { timer = true; note("timer on"); }
     void stopWinnerTimer() override { timer = false; note("timer off"); }
-    bool winnerTimerRunning() const override { return timer; }
     void setBusy(bool b) override { busy = b; }
     void playRevealEffect(int i, int e, Face icon) override {
         note("reveal " + std::to_string(i) + " " + std::to_string(e) + (icon == Face::Up ? " up" : " down"));
     }
     void playCoverEffect(int i, int e) override { note("cover " + std::to_string(i) + " " + std::to_string(e)); }
-    void checkChampion(int row) override { championChecks.push_back(row); note("champion " + std::to_string(row)); }
+    void won(int, int row) override { championChecks.push_back(row); note("champion " + std::to_string(row)); }
 
     int visibleButtons() const {
         int n = 0;

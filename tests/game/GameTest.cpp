@@ -18,11 +18,14 @@ struct Table {
     FakeView view;
     FakeSound sound;
     ScriptedRandom random;
-    Game game{state, view, sound, random};
+    Game game{state, view, random};
+    GameSounds sounds{"/app/", sound};
     std::vector<std::string> log;
 
     explicit Table(std::string boardSize = "beginner", std::string library = "lib256") {
         state.appDir = "/app/";
+        game.addListener(sounds);
+        game.addListener(view);
         state.boardSize = std::move(boardSize);
         state.pictureLibrary = std::move(library);
         view.log = &log;
@@ -72,7 +75,7 @@ TEST(Deal, InvariantsHoldOnBothBoards) {
         for (int round = 0; round < 20; ++round) {
             Table t(size);
             ClockRandom real;
-            Game game(t.state, t.view, t.sound, real);
+            Game game(t.state, t.view, real);
             game.dealBoard();
             size_t n = size == "beginner" ? 12 : 48;
             ASSERT_EQ(game.board().size(), n);
@@ -235,8 +238,7 @@ TEST(Options, LibraryToggles) {
                           Case{false, true, true, true, true, "liball"}, Case{false, true, false, true, false, "lib16"},
                           Case{true, true, true, false, true, "lib256"}, Case{true, true, false, true, false, "lib16"}}) {
         Table t;
-        t.view.checked[MenuItem::Lib16] = c.cartoons;
-        t.view.checked[MenuItem::Lib256] = c.photos;
+        t.state.pictureLibrary = c.cartoons && c.photos ? "liball" : c.cartoons ? "lib16" : "lib256";
         if (c.clickCartoons) t.game.clickLib16();
         else t.game.clickLib256();
         EXPECT_EQ(t.view.menuChecked(MenuItem::Lib16), c.afterCartoons);

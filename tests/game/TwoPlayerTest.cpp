@@ -17,10 +17,13 @@ struct Match {
     FakeView view;
     FakeSound sound;
     ScriptedRandom random;
-    Game game{state, view, sound, random};
+    Game game{state, view, random};
+    GameSounds sounds{"/app/", sound};
 
     explicit Match(std::string boardSize = "beginner") {
         state.appDir = "/app/";
+        game.addListener(sounds);
+        game.addListener(view);
         state.boardSize = std::move(boardSize);
         state.pictureLibrary = "lib256";
         game.layOutOnePlayer();
@@ -164,7 +167,7 @@ TEST(TwoPlayer, WinnerBlink) {
         // The counters are set through the matches themselves for player 2.
         auto pairs = m.pairs();
         for (int i = 0; i < c.p2; ++i) {
-            m.view.setPanelColour(Panel::Player1, C::WindowText);
+            if (m.game.turn() == Player::One) m.game.passTurn();
             m.match(pairs[size_t(i)]);
         }
         m.state.clickCount = std::int16_t(c.p1);
@@ -189,12 +192,12 @@ TEST(TwoPlayer, StartingPlayerOfTheNextGame) {
         Match m;
         auto pairs = m.pairs();
         for (int i = 0; i < c.p2; ++i) {
-            m.view.setPanelColour(Panel::Player1, Colour::WindowText);
+            if (m.game.turn() == Player::One) m.game.passTurn();
             m.match(pairs[size_t(i)]);
         }
         m.state.clickCount = std::int16_t(c.p1);
         m.state.guessWinner = c.guess;
-        if (c.blinking) m.view.startWinnerTimer();
+        if (c.blinking) m.game.startWinnerBlink();
         m.game.newGame();
         EXPECT_EQ(m.player1Turn(), c.player1Starts) << c.guess << " " << c.p1 << ":" << c.p2;
         EXPECT_EQ(m.view.panelColour(Panel::Player2) == Colour::Red, !c.player1Starts);
