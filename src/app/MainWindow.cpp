@@ -13,7 +13,6 @@
 #include <filesystem>
 
 #include "champions/Champions.h"
-#include "game/BoardFocus.h"
 #include "system/Files.h"
 #include "core/Numbers.h"
 #include "widgets/Widgets.h"
@@ -38,7 +37,13 @@ Bitmap builtInSurface(const char* resource, QRgb fallback) {
 }  // namespace
 
 MainWindow::MainWindow(Services services)
-    : services_(std::move(services)), sounds_(services_.appDir, services_.sound) {
+    : services_(std::move(services)),
+      sounds_(services_.appDir, services_.sound),
+      ending_({[this] { winner_.stop(); }, [this] { save(); }, [this] { writeSettings(); }, [this] { close(); },
+               [this] {
+                   if (services_.endProgram) services_.endProgram();
+                   else QApplication::exit(0);
+               }}) {
     setWindowTitle(QStringLiteral("PAIRLET"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -88,11 +93,7 @@ void MainWindow::buildControls() {
     for (int i = 0; i < kAllButtons; ++i) {
         auto* b = new SSCommand(client_);
         b->setGeometry(toQRect(BoardLayout::of("intermediate").buttonRect(i)));
-        // Only the board's tab stop takes Tab; arrows move between buttons.
-        b->setFocusPolicy(Qt::ClickFocus);
-        b->installEventFilter(this);
         buttons_[size_t(i)] = b;
-        faceStates_[size_t(i)] = QStringLiteral("face down");
         connect(b, &SSCommand::clicked, this, [this, i] { game_->clickButton(i); });
     }
 
@@ -104,7 +105,9 @@ void MainWindow::buildControls() {
     panels_[Panel::Player1]->setCaption(QStringLiteral("Player No.1"));
     panels_[Panel::Player2]->setCaption(QStringLiteral("Player No.2"));
     panels_[Panel::Player1]->setForeColour(kRed);
-    nameTurn();
+    keyboard_ = std::make_unique<BoardKeyboard>(buttons_, commands_[Command::NewGame],
+                                                [this] { return state_.boardSize; });
+    names_ = std::make_unique<ScreenReaderNames>(buttons_, picture_, panels_, *game_);
     // The top buttons lie above the board in stacking order.
     for (auto& [c, b] : commands_) b->raise();
     commands_[Command::Guess]->raise();
@@ -201,7 +204,7 @@ bool MainWindow::startUp() {
                                 QStringLiteral("Make sure the PAIRLET.INI file is in the same directory as the "
                                                "PAIRLET.EXE file."),
                                 QStringLiteral("PAIRLET INFORMATION"));
-        ended_ = true;
+        ending_.abandon();
         return false;
     }
     settings_ = *loaded;
@@ -217,15 +220,15 @@ bool MainWindow::startUp() {
                                 QStringLiteral("Pairlet cannot start: these files are missing from %1\n\n%2")
                                     .arg(QString::fromStdString(services_.appDir), names.join(QStringLiteral(", "))),
                                 QStringLiteral("PAIRLET INFORMATION"));
-        ended_ = true;
+        ending_.abandon();
         return false;
     }
 
-    started_ = true;
+    ending_.gameStarted();
     game_->setLibraryChecks();
     setBusy(false);
     if (services_.showIntro) services_.showIntro(this);
-    if (ended_) return false;  // ended from outside during the intro
+    if (ending_.ended()) return false;  // ended from outside during the intro
     setBusy(true);
     // Sized and placed only now: that polishes every control and loads the
     // menu bar's fonts and icons, which would hold up the intro. The window
@@ -262,43 +265,8 @@ void MainWindow::goodbye() {
     exitProgram();
 }
 
-void MainWindow::exitProgram() {
-    if (ended_) return;
-    if (winner_.isActive()) winner_.stop();
-    save();
-    ended_ = true;
-    close();
-    if (services_.endProgram) services_.endProgram();
-    else QApplication::exit(0);
-}
-
-void MainWindow::endFromOutside() {
-    if (started_) {
-        exitProgram();
-        return;
-    }
-    // A start-up message is up; the file was not read, so it is not written.
-    ended_ = true;
-    if (services_.endProgram) services_.endProgram();
-    else QApplication::exit(0);
-}
-
-void MainWindow::saveForSession() {
-    if (started_ && !ended_) save();
-}
-
-void MainWindow::saveAtExit() {
-    if (started_ && !ended_) {
-        writeSettings();
-        ended_ = true;
-    }
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!ended_) {
-        save();
-        ended_ = true;
-    }
+    ending_.windowClosing();
     event->accept();
 }
 
@@ -343,13 +311,9 @@ void MainWindow::guess() {
 
 void MainWindow::setButtonVisible(int index, bool visible) {
     SSCommand* b = buttons_[size_t(index)];
-    if (!visible && !b->isHidden()) leaveVanishingButton(index);
+    if (!visible) keyboard_->buttonVanishing(index);
     b->setVisible(visible);
-    if (visible && (boardTabStop_ < 0 || buttons_[size_t(boardTabStop_)]->isHidden())) setBoardTabStop(index);
-    if (visible && refocusBoard_ && (!focusWidget() || focusWidget() == commands_[Command::NewGame])) {
-        refocusBoard_ = false;
-        b->setFocus(Qt::OtherFocusReason);
-    }
+    if (visible) keyboard_->buttonShown(index);
     if (visible) b->repaintNow();
     else if (client_->isVisible()) client_->repaint(b->geometry());
 }
@@ -362,9 +326,7 @@ void MainWindow::setButtonFace(int index, Face face) {
     // The face is read from its icon file at each use.
     std::string file = services_.appDir + (face == Face::Up ? "rednotes.ico" : "blknotes.ico");
     buttons_[size_t(index)]->setPicture(QPixmap(QString::fromStdString(file)));
-    faceStates_[size_t(index)] = face == Face::Up ? QStringLiteral("face up") : QStringLiteral("face down");
-    if (named_ && buttons_[size_t(index)]->accessibleDescription() != faceStates_[size_t(index)])
-        buttons_[size_t(index)]->setAccessibleDescription(faceStates_[size_t(index)]);
+    names_->faceChanged(index, face);
 }
 
 void MainWindow::setPicture(const std::string& path) {
@@ -389,7 +351,7 @@ void MainWindow::setPanelCaption(Panel p, const std::string& caption) {
 
 void MainWindow::setPanelColour(Panel p, Colour c) {
     panels_[p]->setForeColour(c == Colour::Red ? kRed : windowTextColour());
-    if (p == Panel::Player1 || p == Panel::Player2) nameTurn();
+    if (p == Panel::Player1 || p == Panel::Player2) names_->turnChanged();
 }
 
 void MainWindow::setMenuChecked(MenuItem m, bool checked) {
@@ -400,12 +362,12 @@ void MainWindow::setMenuChecked(MenuItem m, bool checked) {
 void MainWindow::setMenuEnabled(MenuItem m, bool enabled) { menu_[m]->setEnabled(enabled); }
 void MainWindow::startWinnerTimer() {
     winner_.start();
-    nameTurn();
+    names_->turnChanged();
 }
 
 void MainWindow::stopWinnerTimer() {
     winner_.stop();
-    nameTurn();
+    names_->turnChanged();
 }
 
 void MainWindow::setBusy(bool busy) {
@@ -425,109 +387,12 @@ void MainWindow::playCoverEffect(int index, int effect) {
 
 std::unique_ptr<DrawSurface> MainWindow::acquire(int index) { return buttons_[size_t(index)]->acquireSurface(); }
 
-// ---- Keyboard and screen readers ----
-
-// Named when first shown, not when built: see AssistiveToolsMayListen.
-void MainWindow::nameControls() {
-    if (named_) return;
-    named_ = true;
-    picture_->setAccessibleName(QStringLiteral("Hidden picture"));
-    for (int i = 0; i < kAllButtons; ++i) {
-        buttons_[size_t(i)]->setAccessibleName(QStringLiteral("Button %1").arg(i + 1));
-        buttons_[size_t(i)]->setAccessibleDescription(faceStates_[size_t(i)]);
-    }
-    nameTurn();
-}
+// ---- Screen readers ----
 
 void MainWindow::showEvent(QShowEvent* event) {
-    nameControls();
+    names_->nameAll();
     QMainWindow::showEvent(event);
     activateWindow();  // the keyboard is here from the start, window manager or not
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    auto found = std::find(buttons_.begin(), buttons_.end(), watched);
-    if (found == buttons_.end()) return QMainWindow::eventFilter(watched, event);
-    const int index = int(found - buttons_.begin());
-    if (event->type() == QEvent::FocusIn) {
-        setBoardTabStop(index);
-        refocusBoard_ = false;
-    } else if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && moveBoardFocus(index, key->key())) return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-bool MainWindow::moveBoardFocus(int from, int key) {
-    BoardMove move;
-    switch (key) {
-    case Qt::Key_Left: move = BoardMove::Left; break;
-    case Qt::Key_Right: move = BoardMove::Right; break;
-    case Qt::Key_Up: move = BoardMove::Up; break;
-    case Qt::Key_Down: move = BoardMove::Down; break;
-    case Qt::Key_Home: move = BoardMove::First; break;
-    case Qt::Key_End: move = BoardMove::Last; break;
-    default: return false;
-    }
-    std::vector<bool> shown(buttons_.size());
-    for (size_t i = 0; i < buttons_.size(); ++i) shown[i] = !buttons_[i]->isHidden();
-    const int to = MoveOnBoard(BoardLayout::of(state_.boardSize), shown, from, move);
-    if (to != from && to >= 0) buttons_[size_t(to)]->setFocus(Qt::TabFocusReason);
-    return true;
-}
-
-void MainWindow::setBoardTabStop(int index) {
-    if (boardTabStop_ == index) return;
-    if (boardTabStop_ >= 0) buttons_[size_t(boardTabStop_)]->setFocusPolicy(Qt::ClickFocus);
-    boardTabStop_ = index;
-    if (index >= 0) buttons_[size_t(index)]->setFocusPolicy(Qt::StrongFocus);
-}
-
-// A button about to vanish hands the board's tab stop, and the focus if it
-// has it, to the next button still there (else the one before); when none
-// is left the focus waits on New Game and comes back with the next deal.
-void MainWindow::leaveVanishingButton(int index) {
-    SSCommand* b = buttons_[size_t(index)];
-    const bool focused = focusWidget() == b;
-    if (index != boardTabStop_ && !focused) return;
-    int next = -1;
-    for (int i = index + 1; i < kAllButtons && next < 0; ++i)
-        if (!buttons_[size_t(i)]->isHidden()) next = i;
-    for (int i = index - 1; i >= 0 && next < 0; --i)
-        if (!buttons_[size_t(i)]->isHidden()) next = i;
-    setBoardTabStop(next);
-    if (!focused) return;
-    if (next >= 0) {
-        buttons_[size_t(next)]->setFocus(Qt::OtherFocusReason);
-    } else {
-        refocusBoard_ = true;
-        commands_[Command::NewGame]->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void MainWindow::nameTurn() {
-    if (!named_) return;
-    const bool over = game_->over();
-    const Winner winner = game_->winner();
-    for (Panel p : {Panel::Player1, Panel::Player2}) {
-        SSPanel* panel = panels_[p];
-        QString name = panel->caption();
-        const bool mine = (p == Panel::Player1) == (winner == Winner::Player1);
-        const bool toPlay = (p == Panel::Player1) == (game_->turn() == Player::One);
-        if (over && winner == Winner::Tie) name += QStringLiteral(", tie");
-        else if (over && mine) name += QStringLiteral(", winner");
-        else if (!over && game_->twoPlayerMode() && toPlay) name += QStringLiteral(", to play");
-        if (panel->accessibleName() != name) panel->setAccessibleName(name);
-    }
-    // In two-player mode the count panels show bare numbers: say whose.
-    const bool two = game_->twoPlayerMode();
-    const std::pair<Panel, const char*> counts[] = {{Panel::Clicks, "matches of Player No.1"},
-                                                    {Panel::Matches, "matches of Player No.2"}};
-    for (const auto& [p, whose] : counts) {
-        const QString description = two ? QString::fromLatin1(whose) : QString();
-        if (panels_[p]->accessibleDescription() != description) panels_[p]->setAccessibleDescription(description);
-    }
 }
 
 }  // namespace pairlet

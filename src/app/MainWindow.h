@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "app/BoardKeyboard.h"
+#include "app/Ending.h"
+#include "app/ScreenReaderNames.h"
 #include "champions/Champions.h"
 #include "champions/Settings.h"
 #include "effects/Effects.h"
@@ -57,16 +60,12 @@ public:
 
     // The three ways out.
     void goodbye();
-    void exitProgram();
+    void exitProgram() { ending_.leaveGame(); }
 
-    // Ending from outside (a signal): as the close box does, from whatever is
-    // open; before the game has started there is nothing to save.
-    void endFromOutside();
-    // The session manager's request before logout: the file is written now.
-    void saveForSession();
-    // Called while the program is being ended by exit() from a library (the
-    // display went away): writes the file without touching any window.
-    void saveAtExit();
+    // Endings from outside; see Ending.
+    void endFromOutside() { ending_.fromOutside(); }
+    void saveForSession() { ending_.forSession(); }
+    void saveAtExit() { ending_.atExit(); }
 
     std::string settingsPath() const {
         return services_.settingsFile.empty() ? services_.appDir + "pairlet.ini" : services_.settingsFile;
@@ -118,10 +117,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void nameControls();
     void buildMenus();
     void buildControls();
     void onMenu(MenuItem m);
@@ -133,12 +130,6 @@ private:
     bool save();
     WriteResult writeSettings();
     std::vector<std::string> missingDataFiles() const;
-    // Keyboard on the board: one button is the board's stop in the Tab chain.
-    void setBoardTabStop(int index);
-    bool moveBoardFocus(int from, int key);
-    void leaveVanishingButton(int index);
-    // What the panels tell a screen reader: whose turn it is, whose count.
-    void nameTurn();
 
     Services services_;
     ProgramState state_;
@@ -159,13 +150,10 @@ private:
     QAction* exitAction_ = nullptr;
     QAction* resetAction_ = nullptr;
     QTimer winner_;
-    bool ended_ = false;
-    std::array<QString, kAllButtons> faceStates_;  // "face down" / "face up", told once named
-    bool named_ = false;
-    bool started_ = false;  // settings read and data found: there is something to save
+    Ending ending_;
+    std::unique_ptr<BoardKeyboard> keyboard_;
+    std::unique_ptr<ScreenReaderNames> names_;
     int saveCount_ = 0;
-    int boardTabStop_ = -1;
-    bool refocusBoard_ = false;  // the board emptied under the focus
 };
 
 }  // namespace pairlet

@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+
+namespace pairlet {
+
+// However the program is left (Goodbye, Exit, the close box, a signal, a
+// logout, the display going away), the settings are written once, and
+// only once the game has started: before that the file was not read.
+class Ending {
+public:
+    struct Steps {
+        std::function<void()> stopTimers;    // nothing ticks while the program ends
+        std::function<void()> save;          // may tell the player it failed
+        std::function<void()> saveQuietly;   // no windows: the display is gone
+        std::function<void()> closeWindow;   // the close box's way, once ended
+        std::function<void()> leave;         // leaves the event loop
+    };
+    explicit Ending(Steps steps) : steps_(std::move(steps)) {}
+
+    // The settings are read and the data found: there is something to save.
+    void gameStarted() { started_ = true; }
+    // Start-up gave up, or the program ends before it has started.
+    void abandon() { ended_ = true; }
+    bool started() const { return started_; }
+    bool ended() const { return ended_; }
+
+    // Goodbye and Exit: save, close, leave.
+    void leaveGame();
+    // A signal: as Exit once started; before that, just leave.
+    void fromOutside();
+    // The session manager's request before logout: the file is written now.
+    void forSession();
+    // exit() called from a library: write the file without touching a window.
+    void atExit();
+    // The window is closing by itself (the close box).
+    void windowClosing();
+
+private:
+    Steps steps_;
+    bool started_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace pairlet
