@@ -7,6 +7,7 @@
 #   outdir   where the PNG files go (default: build/screenshots)
 #   --docs   also writes docs/screenshot.png: the main window mid-game
 # Environment: SHOTS_DISPLAY  X display to use (default :99)
+#              SHOTS_SEED     a number: the same deals and intro in every run
 #              SHOTS_WM=none  no window manager (windows without frames)
 set -e
 cd "$(dirname "$0")/.."
@@ -17,7 +18,7 @@ out=""
 for arg in "$@"; do
   case "$arg" in
     --docs) docs=1 ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
     -*) echo "unknown option: $arg" >&2; exit 1 ;;
     *) out="$arg" ;;
   esac
@@ -89,6 +90,8 @@ wait $ppid || true
   while [ $k -le 20 ]; do printf 'Quib,%d\r\n' $((25 * k)); k=$((k + 1)); done
 } >"$run/pairlet.ini"
 "$run/pairlet_tour" "$out"
+# What the session left in the settings file.
+cp "$run/pairlet.ini" "$out/pairlet.ini"
 
 if [ "$docs" = 1 ]; then
   mkdir -p "$root/docs"

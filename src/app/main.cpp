@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    pairlet::OutsideEnding outsideEnding;  // before SDL starts: signals, logout and a lost display save
+    pairlet::OutsideEnding outsideEnding;  // signals, logout and a lost display save
     // The per-user folder is named after these: ~/.local/share/pairlet/.
     QApplication::setApplicationName(QStringLiteral("pairlet"));
     QApplication::setApplicationVersion(QStringLiteral(PAIRLET_VERSION));

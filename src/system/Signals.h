@@ -16,8 +16,7 @@ namespace pairlet {
 // - The session manager's request to save before logout: `save`.
 // - exit() called from inside a library, as Qt's X11 plugin does when the
 //   display goes away: `lastSave`, from an exit handler, with no windows.
-// One at a time. Make it before anything starts SDL, which otherwise takes
-// SIGINT and SIGTERM for itself.
+// One at a time. The sound libraries are told to leave the signals alone.
 class OutsideEnding : public QObject {
     Q_OBJECT
 public:

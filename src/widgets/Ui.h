@@ -15,8 +15,9 @@ namespace pairlet {
 inline const QColor kGrey(192, 192, 192);
 inline const QColor kTextBoxYellow(255, 255, 192);
 inline const QColor kRed(255, 0, 0);
-QColor windowTextColour();  // the system's window-text colour
-QColor faceColour();        // the system's 3-D face colour
+// Fixed, not the desktop theme's: the board's look does not depend on it.
+QColor windowTextColour();  // black window text
+QColor faceColour();        // light grey face of the 3-D controls
 
 // The program's font at a given point size, bold unless asked otherwise.
 // Sized in pixels as on a 96-dpi screen so layouts hold on every display.

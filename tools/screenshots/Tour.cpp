@@ -213,6 +213,18 @@ void closeMessage() {
 
 }  // namespace
 
+// Reseeding starts the same sequence again.
+class SeededRandom final : public Random {
+public:
+    explicit SeededRandom(int seed) : seed_(static_cast<std::uint32_t>(seed)) { reseed(); }
+    void reseed() override { engine_.seed(seed_); }
+    float next() override { return static_cast<float>(engine_() >> 8) / 16777216.0f; }
+
+private:
+    std::uint32_t seed_;
+    std::mt19937 engine_;
+};
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/pairlet/pairlet.png")));
@@ -226,7 +238,11 @@ int main(int argc, char** argv) {
 
     OutputSoundPlayer sound;
     OutputWavePlayer introPlayer;
-    ClockRandom random;
+    // SHOTS_SEED makes every deal and intro the same from run to run, so two
+    // builds' screenshots can be compared pixel for pixel.
+    ClockRandom clockRandom;
+    SeededRandom seededRandom(qEnvironmentVariableIntValue("SHOTS_SEED"));
+    Random& random = qEnvironmentVariableIsSet("SHOTS_SEED") ? static_cast<Random&>(seededRandom) : clockRandom;
     SleepPauser pauser;
     QtMessages messages;
     const std::string appDir = executableDir();
