@@ -14,7 +14,6 @@
 
 #include "champions/Champions.h"
 #include "system/Files.h"
-#include "core/Numbers.h"
 #include "widgets/Widgets.h"
 #include "screens/Screens.h"
 
@@ -164,13 +163,8 @@ SSCommand* MainWindow::command(Command c) const { return commands_.at(c); }
 SSPanel* MainWindow::panel(Panel p) const { return panels_.at(p); }
 
 std::vector<std::string> MainWindow::missingDataFiles() const {
-    std::vector<std::string> names = {"blknotes.ico", "rednotes.ico"};
-    for (int n = 1; n <= 12; ++n) {
-        names.push_back(TwoDigits(n) + "lib16.bmp");
-        names.push_back(TwoDigits(n) + "lib256.bmp");
-    }
     std::vector<std::string> missing;
-    for (const auto& name : names)
+    for (const auto& name : BoardDataFiles())
         if (!fileExists(services_.appDir + name)) missing.push_back(name);
     return missing;
 }

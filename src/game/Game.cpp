@@ -29,6 +29,15 @@ void bump(std::int16_t& counter) {
 
 }  // namespace
 
+std::vector<std::string> BoardDataFiles() {
+    std::vector<std::string> names = {"blknotes.ico", "rednotes.ico"};
+    for (int n = 1; n <= 12; ++n) {
+        names.push_back(TwoDigits(n) + "lib16.bmp");
+        names.push_back(TwoDigits(n) + "lib256.bmp");
+    }
+    return names;
+}
+
 Game::Game(ProgramState& state, BoardView& view, Random& random) : state_(state), view_(view), random_(random) {}
 
 int Game::effectOf(int index) const {

@@ -23,6 +23,9 @@ struct ProgramState {
     std::string guessWinner;     // "PLAYER 1", "PLAYER 2" or empty
 };
 
+// The files a deal shows: both button faces and every picture.
+std::vector<std::string> BoardDataFiles();
+
 constexpr int kNoPick = 99;
 constexpr int kAllButtons = 48;
 

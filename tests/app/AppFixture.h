@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "../game/Fakes.h"
+#include "support/Fakes.h"
 #include "support/FakeMessages.h"
 #include "app/MainWindow.h"
 #include "core/Numbers.h"
@@ -40,11 +40,10 @@ struct Folder {
     explicit Folder(const QByteArray* ini, bool withData = true) {
         const QString data = qEnvironmentVariable("PAIRLET_DATA_DIR");
         if (withData) {
-            QStringList names = {"blknotes.ico", "rednotes.ico"};
-            for (int n = 1; n <= 12; ++n)
-                names << QString::fromStdString(TwoDigits(n) + "lib16.bmp")
-                      << QString::fromStdString(TwoDigits(n) + "lib256.bmp");
-            for (const QString& name : names) QFile::copy(data + "/" + name, path(name));
+            for (const std::string& name : BoardDataFiles()) {
+                const QString file = QString::fromStdString(name);
+                QFile::copy(data + "/" + file, path(file));
+            }
         }
         if (ini) write("pairlet.ini", *ini);
     }

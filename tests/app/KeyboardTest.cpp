@@ -12,6 +12,7 @@
 #include <map>
 
 #include "AppFixture.h"
+#include "support/ModalDriver.h"
 #include "champions/ChampionDialogs.h"
 #include "game/BoardFocus.h"
 #include "widgets/Widgets.h"
@@ -63,14 +64,7 @@ void arrowTo(MainWindow& w, int target) {
     ASSERT_EQ(focusedButton(w), target);
 }
 
-std::vector<std::vector<int>> pairsOf(MainWindow& w) {
-    std::map<std::string, std::vector<int>> bySound;
-    const auto& board = w.game().board();
-    for (size_t i = 0; i < board.size(); ++i) bySound[board[i].first].push_back(int(i));
-    std::vector<std::vector<int>> pairs;
-    for (auto& [sound, buttons] : bySound) pairs.push_back(buttons);
-    return pairs;
-}
+std::vector<std::vector<int>> pairsOf(MainWindow& w) { return test::PairsOnBoard(w.game().board()); }
 
 // Answers the modal windows as they come up, by keys alone: types the text
 // into whatever has the focus, then presses the key.
@@ -80,33 +74,24 @@ public:
         QString text;
         Qt::Key key;
     };
-    explicit KeyAnswers(std::deque<Answer> script) : script_(std::move(script)) {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start();
-    }
+    explicit KeyAnswers(const std::vector<Answer>& script) : driver_(steps(script)) {}
     std::vector<QString> answered;  // object names of the windows answered
 
 private:
-    void poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == last_ || script_.empty()) return;
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || !modal->isAncestorOf(focus)) {
-            modal->activateWindow();
-            return;
-        }
-        last_ = modal;
-        Answer a = script_.front();
-        script_.pop_front();
-        answered.push_back(modal->objectName());
-        if (!a.text.isEmpty()) QTest::keyClicks(focus, a.text);
-        QTest::keyClick(QApplication::focusWidget(), a.key);
+    std::vector<test::ModalDriver::Step> steps(const std::vector<Answer>& script) {
+        std::vector<test::ModalDriver::Step> out;
+        for (const Answer& a : script)
+            out.push_back([this, a](QDialog* modal) {
+                answered.push_back(modal->objectName());
+                QWidget* focus = QApplication::focusWidget();
+                ASSERT_TRUE(focus && modal->isAncestorOf(focus)) << modal->objectName().toStdString();
+                if (!a.text.isEmpty()) QTest::keyClicks(focus, a.text);
+                QTest::keyClick(QApplication::focusWidget(), a.key);
+            });
+        return out;
     }
 
-    std::deque<Answer> script_;
-    QPointer<QWidget> last_;
-    QTimer timer_;
+    test::ModalDriver driver_;
 };
 
 TEST(Keyboard, ArrowsWalkTheGridPassVanishedButtonsAndStopAtEdges) {

@@ -24,6 +24,7 @@
 #include <map>
 
 #include "AppFixture.h"
+#include "support/ModalDriver.h"
 #include "app/MainWindow.h"
 #include "champions/ChampionDialogs.h"
 #include "system/Locations.h"
@@ -203,30 +204,28 @@ TEST(Exits, AFailedWriteIsReportedWithTheFileName) {
     EXPECT_TRUE(app.messages.shown[0].text.contains(folder.path("pairlet.ini")));
 }
 
-// Answers the champion's name dialog and closes the table that follows,
-// polling for each as it opens.
+// Answers the champion's name dialog and closes the table that follows.
 struct ChampionAnswerer {
-    QTimer timer;
     int highlighted = -1;
     bool named = false, closed = false;
-    explicit ChampionAnswerer(const QString& name) {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this, name] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* champ = qobject_cast<ChampDialog*>(modal); champ && !named) {
-                named = true;
-                champ->nameBox()->setText(name);
-                champ->okButton()->click();
-            } else if (auto* table = qobject_cast<TopTenDialog*>(modal); table && !closed) {
-                closed = true;
-                for (int i = 0; i < 10; ++i)
-                    if (table->nameLabel(i)->text() == name && table->nameLabel(i)->autoFillBackground())
-                        highlighted = i;
-                table->okButton()->click();
-            }
-        });
-        timer.start();
-    }
+    test::ModalDriver driver;
+    explicit ChampionAnswerer(const QString& name)
+        : driver({[this, name](QDialog* modal) {
+                      auto* champ = qobject_cast<ChampDialog*>(modal);
+                      ASSERT_NE(champ, nullptr) << modal->objectName().toStdString();
+                      named = true;
+                      champ->nameBox()->setText(name);
+                      champ->okButton()->click();
+                  },
+                  [this, name](QDialog* modal) {
+                      auto* table = qobject_cast<TopTenDialog*>(modal);
+                      ASSERT_NE(table, nullptr) << modal->objectName().toStdString();
+                      closed = true;
+                      for (int i = 0; i < 10; ++i)
+                          if (table->nameLabel(i)->text() == name && table->nameLabel(i)->autoFillBackground())
+                              highlighted = i;
+                      table->okButton()->click();
+                  }}) {}
 };
 
 TEST(Play, AWholeGameByClickingEndsInTheChampionsTable) {
@@ -235,11 +234,8 @@ TEST(Play, AWholeGameByClickingEndsInTheChampionsTable) {
     App app(folder);
     ASSERT_TRUE(app.window->startUp());
     app.window->show();
-    const auto& board = app.window->game().board();
-    std::map<std::string, std::vector<int>> pairs;
-    for (size_t i = 0; i < board.size(); ++i) pairs[board[i].first].push_back(int(i));
     ChampionAnswerer answer("Zoe");
-    for (auto& [sound, idx] : pairs) {
+    for (auto& idx : test::PairsOnBoard(app.window->game().board())) {
         for (int i : idx) QTest::mouseClick(app.window->boardButton(i), Qt::LeftButton);
     }
     EXPECT_EQ(app.window->panel(Panel::Clicks)->caption(), "Clicks: 12");
@@ -274,22 +270,15 @@ TEST(Play, EffectsDrawOnTheButtonAndTheRepaintShowsItsPicture) {
 }
 
 
-// Types into whatever modal box opens next and presses Enter.
-void answerNextModal(const QString& text, bool* answered) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
+// Types into the text box of the next modal window and presses Enter.
+test::ModalDriver::Step typeAndEnter(const QString& text, bool* answered) {
+    return [=](QDialog* modal) {
         auto* box = modal->findChild<QLineEdit*>();
-        if (!box) return;
-        timer->stop();
-        timer->deleteLater();
+        ASSERT_NE(box, nullptr) << modal->objectName().toStdString();
         *answered = true;
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
-    });
-    timer->start();
+    };
 }
 
 // Every caption a bottom panel can show stays inside the panel's inner bevel:
@@ -362,8 +351,10 @@ TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {
 
     // A wrong guess passes the turn to player 2.
     bool answered = false;
-    answerNextModal("nothing like it", &answered);
-    QTest::mouseClick(w.command(Command::Guess), Qt::LeftButton);
+    {
+        test::ModalDriver driver(typeAndEnter("nothing like it", &answered));
+        QTest::mouseClick(w.command(Command::Guess), Qt::LeftButton);
+    }
     EXPECT_TRUE(answered);
     EXPECT_EQ(w.panel(Panel::Player2)->foreColour(), kRed);
     EXPECT_EQ(app.sound.played.back(), (std::pair<std::string, int>{folder.appDir() + "01.wav", 0}));
@@ -371,8 +362,10 @@ TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {
     // Player 2 names the picture, in small letters with blanks around it.
     QString answer = "  " + AcceptedAnswers(w.state().pictureName).front().toLower() + " ";
     answered = false;
-    answerNextModal(answer, &answered);
-    QTest::mouseClick(w.command(Command::Guess), Qt::LeftButton);
+    {
+        test::ModalDriver driver(typeAndEnter(answer, &answered));
+        QTest::mouseClick(w.command(Command::Guess), Qt::LeftButton);
+    }
     EXPECT_TRUE(answered);
     EXPECT_EQ(w.state().guessWinner, "PLAYER 2");
     EXPECT_EQ(app.sound.played.back(), (std::pair<std::string, int>{folder.appDir() + "19.wav", 0}));
@@ -495,10 +488,7 @@ TEST(StartUp, SettingsFileLocation) {
 
 // Clicks every pair of the dealt board; a champion's name is typed when asked.
 void winTheBoard(App& app) {
-    const auto& board = app.window->game().board();
-    std::map<std::string, std::vector<int>> pairs;
-    for (size_t i = 0; i < board.size(); ++i) pairs[board[i].first].push_back(int(i));
-    for (auto& [sound, idx] : pairs)
+    for (auto& idx : test::PairsOnBoard(app.window->game().board()))
         for (int i : idx) QTest::mouseClick(app.window->boardButton(i), Qt::LeftButton);
 }
 

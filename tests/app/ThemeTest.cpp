@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "AppFixture.h"
+#include "support/ModalDriver.h"
 #include "champions/ChampionDialogs.h"
 #include "widgets/Widgets.h"
 #include "screens/Screens.h"
@@ -161,9 +162,7 @@ std::vector<Text> textsOf(QWidget* window) {
 std::vector<Text> textsOfModal(const std::function<void()>& open, const std::function<void(QWidget*)>& prepare,
                                const std::function<void(QWidget*)>& close) {
     std::vector<Text> texts;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
+    test::ModalDriver driver([&](QDialog* modal) {
         prepare(modal);
         texts = textsOf(modal);
         close(modal);

@@ -1,6 +1,6 @@
 #include "effects/Effects.h"
 
-#include "effects/EffectFakes.h"
+#include "support/EffectFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "Fakes.h"
+#include "support/Fakes.h"
 #include "game/Game.h"
 
 namespace pairlet {
@@ -32,14 +32,9 @@ struct Table {
         sound.log = &log;
     }
 
-    // Indices of the partner of every button, from the dealt sounds.
-    std::map<std::string, std::vector<int>> pairs() const {
-        std::map<std::string, std::vector<int>> bySound;
-        for (size_t i = 0; i < game.board().size(); ++i) bySound[game.board()[i].first].push_back(int(i));
-        return bySound;
-    }
+    std::vector<std::vector<int>> pairs() const { return test::PairsOnBoard(game.board()); }
     void playAllPairs() {
-        for (auto& [sound, idx] : pairs()) {
+        for (auto& idx : pairs()) {
             game.clickButton(idx[0]);
             game.clickButton(idx[1]);
         }
@@ -168,7 +163,7 @@ TEST(Picks, FortyEightButtonsEndOnlyWithTheLastPair) {
     t.game.dealBoard();
     auto pairs = t.pairs();
     int matched = 0;
-    for (auto& [sound, idx] : pairs) {
+    for (auto& idx : pairs) {
         t.game.clickButton(idx[0]);
         t.game.clickButton(idx[1]);
         ++matched;
@@ -262,8 +257,8 @@ TEST(Options, SwitchingToTwelveLeavesOnlyTwelveButtons) {
     Table t("intermediate");
     t.game.dealBoard();
     auto pairs = t.pairs();
-    t.game.clickButton(pairs.begin()->second[0]);
-    t.game.clickButton(pairs.begin()->second[1]);
+    t.game.clickButton(pairs[0][0]);
+    t.game.clickButton(pairs[0][1]);
     t.game.clickBeginner();
     EXPECT_EQ(t.state.boardSize, "beginner");
     for (int i = 0; i < 48; ++i) {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Fakes.h"
+#include "support/Fakes.h"
 #include "game/Game.h"
 
 namespace pairlet {
@@ -30,13 +30,7 @@ struct Match {
         game.dealBoard();
         game.clickTwoPlayer();
     }
-    std::vector<std::vector<int>> pairs() const {
-        std::map<std::string, std::vector<int>> bySound;
-        for (size_t i = 0; i < game.board().size(); ++i) bySound[game.board()[i].first].push_back(int(i));
-        std::vector<std::vector<int>> out;
-        for (auto& [s, idx] : bySound) out.push_back(idx);
-        return out;
-    }
+    std::vector<std::vector<int>> pairs() const { return test::PairsOnBoard(game.board()); }
     void match(const std::vector<int>& pair) {
         game.clickButton(pair[0]);
         game.clickButton(pair[1]);

@@ -8,10 +8,11 @@
 
 #include "support/BorderCheck.h"
 #include "Layout.h"
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "widgets/Dialogs.h"
 #include "screens/Guess.h"
 
+using pairlet::test::ModalDriver;
 using pairlet::AcceptedAnswers;
 using pairlet::DialogButton;
 using pairlet::IsRightGuess;

@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "Layout.h"
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Widgets.h"
 #include "screens/HelpAbout.h"
 
+using pairlet::test::ModalDriver;
 using pairlet::HelpText;
 
 namespace {

@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include "Fakes.h"
+#include "support/FakeMessages.h"
+#include "support/Fakes.h"
 #include "Layout.h"
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "widgets/Widgets.h"
 #include "screens/Intro.h"
 
+using pairlet::test::ModalDriver;
 using pairlet::SSCommand;
+using pairlet::test::FakeWavePlayer;
+using pairlet::test::Log;
+using pairlet::test::ScriptedRandom;
 using pairlet::SSPanel;
 
 namespace {

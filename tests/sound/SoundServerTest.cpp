@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "sound/AudioOutput.h"
@@ -29,10 +30,16 @@ protected:
     static void SetUpTestSuite() {
         dir_ = new QTemporaryDir;
         const QString pulseaudio = QStandardPaths::findExecutable("pulseaudio");
-        if (pulseaudio.isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty()) return;
+        if (pulseaudio.isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty()) {
+            absent_ = true;
+            return;
+        }
         const QString socket = dir_->filePath("pulse.sock");
         QFile script(dir_->filePath("server.pa"));
-        if (!script.open(QIODevice::WriteOnly)) return;
+        if (!script.open(QIODevice::WriteOnly)) {
+            why_ = "cannot write the server's script in " + dir_->path().toStdString();
+            return;
+        }
         script.write(QString("load-module module-native-protocol-unix socket=%1 auth-anonymous=1\n"
                              "load-module module-null-sink sink_name=test rate=22050 channels=1\n"
                              "set-default-sink test\n")
@@ -48,8 +55,19 @@ protected:
         server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server_->start(pulseaudio, {"-n", "-F", script.fileName(), "--daemonize=no", "--exit-idle-time=-1",
                                     "--disallow-exit", "--log-level=error"});
-        for (int i = 0; i < 100 && !QFile::exists(socket); ++i) std::this_thread::sleep_for(50ms);
-        if (!QFile::exists(socket)) return;
+        if (!server_->waitForStarted(5000)) {
+            why_ = "pulseaudio did not start: " + server_->errorString().toStdString();
+            return;
+        }
+        for (int i = 0; i < 100 && !QFile::exists(socket) && server_->state() == QProcess::Running; ++i)
+            std::this_thread::sleep_for(50ms);
+        if (!QFile::exists(socket)) {
+            why_ = server_->state() == QProcess::Running
+                       ? "the private pulseaudio made no socket within 5 s"
+                       : "the private pulseaudio ended with code " + std::to_string(server_->exitCode()) +
+                             " (its messages are above)";
+            return;
+        }
         // The program finds the server as a desktop session would tell it.
         setenv("PULSE_SERVER", ("unix:" + socket).toUtf8().constData(), 1);
         unsetenv("SDL_AUDIODRIVER");
@@ -67,8 +85,11 @@ protected:
         delete dir_;
     }
 
+    // Skipped only where pulseaudio is not installed; a server that is there
+    // but will not start is a failure, with its reason.
     void SetUp() override {
-        if (!up_) GTEST_SKIP() << "no pulseaudio/pactl here to run a private sound server";
+        if (absent_) GTEST_SKIP() << "no pulseaudio/pactl here to run a private sound server";
+        if (!up_) FAIL() << why_;
     }
 
     static std::string path(const char* name) { return dir_->filePath(name).toStdString(); }
@@ -94,6 +115,8 @@ protected:
     static inline QTemporaryDir* dir_ = nullptr;
     static inline QProcess* server_ = nullptr;
     static inline bool up_ = false;
+    static inline bool absent_ = false;
+    static inline std::string why_;
 };
 
 // The server holds the whole sound from the start, so a stall of its own on

@@ -1,6 +1,11 @@
 #pragma once
+// The one set of fakes: random source, board view, sound and wave players.
+#include <gtest/gtest.h>
+
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,18 +14,34 @@
 #include "sound/GameSounds.h"
 #include "core/Random.h"
 #include "core/Sound.h"
+#include "game/Game.h"
 
 namespace pairlet::test {
 
-// Feeds exact values of r; after the script runs out it keeps giving `rest`.
+// One log shared by fakes, so a test sees the order of everything done.
+using Log = std::vector<std::string>;
+
+// Feeds exact values of r. Once the script has run out it keeps giving
+// `rest`; without a rest, one draw too many fails the test.
 class ScriptedRandom : public Random {
 public:
-    explicit ScriptedRandom(std::vector<float> script = {}, float rest = 0.0f)
+    explicit ScriptedRandom(std::vector<float> script = {}, std::optional<float> rest = 0.0f)
         : script_(script.begin(), script.end()), rest_(rest) {}
-    void reseed() override { ++reseeds; }
+    // Strict, and each reseed is written to the log.
+    ScriptedRandom(Log& log, std::vector<float> script) : ScriptedRandom(std::move(script), std::nullopt) {
+        log_ = &log;
+    }
+    void reseed() override {
+        ++reseeds;
+        if (log_) log_->push_back("reseed");
+    }
     float next() override {
         ++draws;
-        if (script_.empty()) return rest_;
+        if (script_.empty()) {
+            if (rest_) return *rest_;
+            ADD_FAILURE() << "more draws than scripted";
+            return 0.0f;
+        }
         float r = script_.front();
         script_.pop_front();
         return r;
@@ -31,8 +52,18 @@ public:
 
 private:
     std::deque<float> script_;
-    float rest_;
+    std::optional<float> rest_;
+    Log* log_ = nullptr;
 };
+
+// The buttons of each pair on a dealt board, in the order of their sounds.
+inline std::vector<std::vector<int>> PairsOnBoard(const Game::Board& board) {
+    std::map<std::string, std::vector<int>> bySound;
+    for (size_t i = 0; i < board.size(); ++i) bySound[board[i].first].push_back(int(i));
+    std::vector<std::vector<int>> pairs;
+    for (auto& [sound, buttons] : bySound) pairs.push_back(buttons);
+    return pairs;
+}
 
 // Every call the rules make, in order, plus the state a window would show.
 // It hears the game's events as the window does.
@@ -115,6 +146,26 @@ private:
         played.emplace_back(path, flags);
         if (log) log->push_back("sound " + path + " " + std::to_string(flags));
     }
+};
+
+// Records the player's commands; the test says when a sound has ended.
+class FakeWavePlayer : public WavePlayer {
+public:
+    explicit FakeWavePlayer(Log& log) : log_(log) {}
+    void open(const std::string& path) override { log_.push_back("open " + path); }
+    void play() override { log_.push_back("play"); }
+    void stop() override { log_.push_back("stop"); }
+    void close() override { log_.push_back("close"); }
+    void setOnFinished(std::function<void()> callback) override { onFinished_ = std::move(callback); }
+
+    bool listening() const { return bool(onFinished_); }
+    void finish() {
+        if (onFinished_) onFinished_();
+    }
+
+private:
+    Log& log_;
+    std::function<void()> onFinished_;
 };
 
 }  // namespace pairlet::test
