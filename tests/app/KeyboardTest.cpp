@@ -12,7 +12,7 @@
 #include <map>
 
 #include "AppFixture.h"
-#include "champions/ChampionDialogs.h"
+#include "screens/ChampionDialogs.h"
 #include "game/BoardFocus.h"
 #include "widgets/Widgets.h"
 #include "screens/Guess.h"

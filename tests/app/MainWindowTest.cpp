@@ -25,7 +25,7 @@
 
 #include "AppFixture.h"
 #include "app/MainWindow.h"
-#include "champions/ChampionDialogs.h"
+#include "screens/ChampionDialogs.h"
 #include "system/Locations.h"
 #include "core/Numbers.h"
 #include "system/Signals.h"

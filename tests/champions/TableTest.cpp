@@ -1,4 +1,4 @@
-#include "champions/Champions.h"
+#include "champions/Table.h"
 
 #include <gtest/gtest.h>
 
@@ -97,4 +97,11 @@ TEST(CheckName, RefusalsInOrder) {
         {"17 letters with combining accents", accentedCombining + "e\u0301", NameProblem::TooLong},
     };
     for (const Case& c : cases) EXPECT_EQ(CheckName(c.name), c.expected) << c.what;
+}
+
+TEST(FirstChampionRow, OnlyBeginnerIsTheSmallBoard) {
+    EXPECT_EQ(FirstChampionRow("beginner"), 0);
+    EXPECT_EQ(FirstChampionRow("Beginner"), 10);
+    EXPECT_EQ(FirstChampionRow(""), 10);
+    EXPECT_EQ(FirstChampionRow("intermediate"), 10);
 }

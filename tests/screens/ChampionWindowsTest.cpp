@@ -1,6 +1,7 @@
-#include "champions/ChampionDialogs.h"
+#include "screens/ChampionDialogs.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
+#include "champions/ChampionsFile.h"
 #include "support/BorderCheck.h"
 #include "support/FakeMessages.h"
 
@@ -178,4 +182,64 @@ TEST(ChampionWindows, MenuShowingOfTheLargeBoardHighlightsNothing) {
     ShowTopTen(nullptr, s.ctx);
     EXPECT_TRUE(seen);
     EXPECT_EQ(s.table[10].score, 37.5);
+}
+
+// The new champion is filed and written before the table shows it, and the
+// filing is told with its place in the board's block.
+TEST(ChampionWindows, TheNewChampionIsInTheFileByTheTimeTheTableShows) {
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/pairlet.ini").toStdString();
+    ChampionsFile file(path);
+    file.table() = freshTable();
+    ASSERT_TRUE(file.save("lib16", "intermediate").ok);
+
+    State s;
+    s.boardSize = "intermediate";
+    s.clickCount = 290;
+    ChampionContext ctx{file.table(), s.boardSize, s.clickCount, s.newChampion, s.champName, s.messages,
+                        [&] { file.save("lib16", s.boardSize); }};
+    std::optional<std::pair<int, double>> filed;
+    ctx.filed = [&](int place, double score) {
+        EXPECT_EQ(file.saveCount(), 2) << "told before the save";
+        filed = {place, score};
+    };
+
+    bool seen = false;
+    whenModal("Champ", [&](QDialog* d) {
+        EXPECT_EQ(file.saveCount(), 1);
+        auto* champ = static_cast<ChampDialog*>(d);
+        QTest::keyClicks(champ->nameBox(), "Bea");
+        QTest::keyClick(champ->nameBox(), Qt::Key_Return);
+    });
+    whenModal("TopTen", [&](QDialog* d) {
+        seen = true;
+        const std::optional<Settings> onDisk = LoadSettings(path);
+        EXPECT_TRUE(onDisk && onDisk->champions[11] == (Champion{"Bea", 290})) << "not in the file yet";
+        EXPECT_EQ(filed, (std::pair<int, double>{2, 290}));
+        auto* top = static_cast<TopTenDialog*>(d);
+        EXPECT_EQ(top->nameLabel(1)->text(), "Bea");
+        EXPECT_TRUE(top->nameLabel(1)->autoFillBackground());
+        QTest::mouseClick(top->okButton(), Qt::LeftButton);
+    });
+    CheckChampion(nullptr, 19, ctx);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(file.saveCount(), 2);
+}
+
+// From the menu the table only shows: nothing is filed, written or told.
+TEST(ChampionWindows, TheMenuShowingWritesNothing) {
+    State s;
+    int saves = 0, filings = 0;
+    s.ctx.saveTable = [&] { ++saves; };
+    s.ctx.filed = [&](int, double) { ++filings; };
+    s.champName = "Ann";
+    whenModal("TopTen", [&](QDialog* d) {
+        auto* top = static_cast<TopTenDialog*>(d);
+        EXPECT_EQ(top->nameLabel(0)->text(), "Quib");
+        QTest::mouseClick(top->okButton(), Qt::LeftButton);
+    });
+    ShowTopTen(nullptr, s.ctx);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(filings, 0);
+    EXPECT_EQ(s.table, freshTable());
 }
