@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "champions/Settings.h"
+#include "champions/SettingsText.h"
 
 namespace pairlet {
 

@@ -10,9 +10,7 @@
 #include <QPixmap>
 
 #include <algorithm>
-#include <filesystem>
 
-#include "champions/Champions.h"
 #include "system/Files.h"
 #include "widgets/Widgets.h"
 #include "screens/Screens.h"
@@ -37,6 +35,8 @@ Bitmap builtInSurface(const char* resource, QRgb fallback) {
 
 MainWindow::MainWindow(Services services)
     : services_(std::move(services)),
+      champions_(services_.settingsFile.empty() ? services_.appDir + "pairlet.ini" : services_.settingsFile,
+                 services_.defaultSettings),
       sounds_(services_.appDir, services_.sound),
       ending_({[this] { winner_.stop(); }, [this] { save(); }, [this] { writeSettings(); }, [this] { close(); },
                [this] {
@@ -183,16 +183,7 @@ bool MainWindow::startUp() {
     setCommandVisible(Command::Guess, false);
     setCommandEnabled(Command::Guess, false);
 
-    auto loaded = LoadSettings(settingsPath());
-    // No per-user file could be made (no writable home): play from the shipped
-    // default. One that is there but cannot be read is refused like any bad
-    // file, so that a save never replaces the player's champions with defaults.
-    if (!loaded && !services_.defaultSettings.empty()) {
-        std::error_code error;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(settingsPath(), error)))
-            loaded = LoadSettings(services_.defaultSettings);
-    }
-    if (!loaded) {
+    if (!champions_.load()) {
         setBusy(false);
         services_.messages.stop(nullptr,
                                 QStringLiteral("Make sure the PAIRLET.INI file is in the same directory as the "
@@ -201,9 +192,8 @@ bool MainWindow::startUp() {
         ending_.abandon();
         return false;
     }
-    settings_ = *loaded;
-    state_.pictureLibrary = settings_.pictureLibrary;
-    state_.boardSize = settings_.boardSize;
+    state_.pictureLibrary = champions_.settings().pictureLibrary;
+    state_.boardSize = champions_.settings().boardSize;
 
     auto missing = missingDataFiles();
     if (!missing.empty()) {
@@ -236,12 +226,7 @@ bool MainWindow::startUp() {
     return true;
 }
 
-WriteResult MainWindow::writeSettings() {
-    settings_.pictureLibrary = state_.pictureLibrary;
-    settings_.boardSize = state_.boardSize;
-    ++saveCount_;
-    return SaveSettings(settingsPath(), settings_);
-}
+WriteResult MainWindow::writeSettings() { return champions_.save(state_.pictureLibrary, state_.boardSize); }
 
 bool MainWindow::save() {
     WriteResult result = writeSettings();
@@ -265,8 +250,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 ChampionContext MainWindow::championContext() {
-    return {settings_.champions, state_.boardSize, state_.clickCount,
-            state_.newChampion, state_.champName, services_.messages, [this] { save(); }};
+    return {champions_.table(), state_.boardSize, state_.clickCount, state_.newChampion, state_.champName,
+            services_.messages, [this] { save(); },
+            [this](int place, double score) { game_->championFiled(place, static_cast<int>(score)); }};
 }
 
 void MainWindow::highScores() {
@@ -283,9 +269,7 @@ void MainWindow::checkChampion(int lastRow) {
 }
 
 void MainWindow::resetHighScores() {
-    settings_.pictureLibrary = state_.pictureLibrary;
-    settings_.boardSize = state_.boardSize;
-    WriteResult result = ResetSettings(settingsPath(), settings_);
+    WriteResult result = champions_.reset(state_.pictureLibrary, state_.boardSize);
     if (!result.ok) {
         services_.messages.stop(this,
                                 QStringLiteral("The champions could not be reset in %1:\n%2")
@@ -293,8 +277,8 @@ void MainWindow::resetHighScores() {
                                 QStringLiteral("PAIRLET INFORMATION"));
         return;
     }
-    state_.pictureLibrary = settings_.pictureLibrary;
-    state_.boardSize = settings_.boardSize;
+    state_.pictureLibrary = champions_.settings().pictureLibrary;
+    state_.boardSize = champions_.settings().boardSize;
 }
 
 void MainWindow::guess() {

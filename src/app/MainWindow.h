@@ -11,14 +11,14 @@
 #include "app/BoardKeyboard.h"
 #include "app/Ending.h"
 #include "app/ScreenReaderNames.h"
-#include "champions/Champions.h"
-#include "champions/Settings.h"
+#include "champions/ChampionsFile.h"
 #include "effects/Effects.h"
 #include "game/Game.h"
 #include "core/Pause.h"
 #include "core/Random.h"
 #include "core/Sound.h"
 #include "sound/GameSounds.h"
+#include "screens/ChampionFlow.h"
 #include "widgets/Ui.h"
 
 class QAction;
@@ -67,11 +67,9 @@ public:
     void saveForSession() { ending_.forSession(); }
     void saveAtExit() { ending_.atExit(); }
 
-    std::string settingsPath() const {
-        return services_.settingsFile.empty() ? services_.appDir + "pairlet.ini" : services_.settingsFile;
-    }
+    const std::string& settingsPath() const { return champions_.path(); }
     ProgramState& state() { return state_; }
-    Settings& settings() { return settings_; }
+    Settings& settings() { return champions_.settings(); }
     Game& game() { return *game_; }
     SSCommand* boardButton(int i) const { return buttons_[size_t(i)]; }
     SSCommand* command(Command c) const;
@@ -83,7 +81,7 @@ public:
     QLabel* picture() const { return picture_; }
     QWidget* client() const { return client_; }
     QTimer& winnerTimer() { return winner_; }
-    int saveCount() const { return saveCount_; }
+    int saveCount() const { return champions_.saveCount(); }
 
     // BoardView
     void setButtonVisible(int index, bool visible) override;
@@ -133,7 +131,7 @@ private:
 
     Services services_;
     ProgramState state_;
-    Settings settings_;
+    ChampionsFile champions_;
     EffectSurfaces surfaces_;
     std::unique_ptr<EffectPlayer> effects_;
     std::unique_ptr<Game> game_;
@@ -153,7 +151,6 @@ private:
     Ending ending_;
     std::unique_ptr<BoardKeyboard> keyboard_;
     std::unique_ptr<ScreenReaderNames> names_;
-    int saveCount_ = 0;
 };
 
 }  // namespace pairlet

@@ -13,6 +13,8 @@
 #include "support/Fakes.h"
 #include "support/FakeMessages.h"
 #include "app/MainWindow.h"
+#include "champions/SettingsText.h"
+#include "champions/Table.h"
 #include "core/Numbers.h"
 
 namespace pairlet::test {
@@ -28,9 +30,7 @@ public:
 };
 
 inline QByteArray defaultIni(const char* size = "beginner") {
-    QByteArray ini = "lib256\r\n" + QByteArray(size) + "\r\n";
-    for (int k = 1; k <= 20; ++k) ini += "Quib," + QByteArray::number(25 * k) + "\r\n";
-    return ini;
+    return QByteArray::fromStdString(FormatSettings({"lib256", size, StartingTable()}));
 }
 
 // A folder standing for the executable's own, with the data files in it

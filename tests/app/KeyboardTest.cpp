@@ -13,7 +13,7 @@
 
 #include "AppFixture.h"
 #include "support/ModalDriver.h"
-#include "champions/ChampionDialogs.h"
+#include "screens/ChampionDialogs.h"
 #include "game/BoardFocus.h"
 #include "widgets/Widgets.h"
 #include "screens/Guess.h"

@@ -26,7 +26,7 @@
 #include "AppFixture.h"
 #include "support/ModalDriver.h"
 #include "app/MainWindow.h"
-#include "champions/ChampionDialogs.h"
+#include "screens/ChampionDialogs.h"
 #include "system/Locations.h"
 #include "core/Numbers.h"
 #include "system/Signals.h"

@@ -16,7 +16,8 @@
 
 #include "AppFixture.h"
 #include "support/ModalDriver.h"
-#include "champions/ChampionDialogs.h"
+#include "champions/Table.h"
+#include "screens/ChampionDialogs.h"
 #include "widgets/Widgets.h"
 #include "screens/Screens.h"
 
@@ -238,7 +239,9 @@ TEST(Theme, EveryTextOfEveryWindowStaysReadableUnderADarkScheme) {
          }},
         {"TopTen", 23,
          [&] {
-             TopTenDialog top(&w, ctx);  // files the new champion and highlights the row
+             // The new champion filed, as the flow does, and its row highlighted.
+             const int row = InsertChampion(table, boardSize, champName, clicks);
+             TopTenDialog top(&w, table, boardSize, row);
              top.show();
              return textsOf(&top);
          }},

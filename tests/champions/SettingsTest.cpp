@@ -1,4 +1,6 @@
-#include "champions/Settings.h"
+#include "champions/SettingsFile.h"
+#include "champions/SettingsText.h"
+#include "champions/Table.h"
 
 #include "SettingsCheck.h"
 
@@ -13,12 +15,9 @@
 #include <sstream>
 #include <vector>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace pairlet;
@@ -310,97 +309,4 @@ TEST_F(SettingsFile, FailedResetLeavesTheTableInMemory) {
     WriteResult r = ResetSettings(path(), s);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(s, before);
-}
-
-// A write that cannot finish reports why and leaves the previous file whole,
-// with no temporary file left behind.
-TEST_F(SettingsFile, FailedWriteKeepsThePreviousFile) {
-    Settings big;
-    big.pictureLibrary = "lib16";
-    big.boardSize = "beginner";
-    for (auto& c : big.champions) c = {std::string(200, 'x'), 1};
-
-    struct Case {
-        const char* what;
-        std::function<std::string()> setUp;  // returns the path to write
-        bool diskFull;                       // the file may grow to 1000 bytes only
-        const char* reason;
-    };
-    const std::vector<Case> cases = {
-        {"target is a folder",
-         [&] {
-             fs::create_directory(path());
-             writeFile(path() + "/inside", "kept");
-             return path();
-         },
-         false, "Is a directory"},
-        {"folder missing", [&] { return (dir.path() + "/nowhere/pairlet.ini").toStdString(); }, false,
-         "No such file or directory"},
-        {"disk full part way",
-         [&] {
-             writeFile(path(), join(standardLines()));
-             return path();
-         },
-         true, "File too large"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove_all(path());
-        const std::string target = c.setUp();
-        const auto entriesBefore = folderEntries();
-        const std::string before = fs::is_regular_file(target) ? readFile(target) : "";
-
-        rlimit oldLimit{};
-        if (c.diskFull) {
-            getrlimit(RLIMIT_FSIZE, &oldLimit);
-            rlimit small = oldLimit;
-            small.rlim_cur = 1000;
-            signal(SIGXFSZ, SIG_IGN);
-            setrlimit(RLIMIT_FSIZE, &small);
-        }
-        WriteResult r = SaveSettings(target, big);
-        if (c.diskFull) {
-            setrlimit(RLIMIT_FSIZE, &oldLimit);
-            signal(SIGXFSZ, SIG_DFL);
-        }
-
-        EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.error, c.reason);
-        EXPECT_EQ(folderEntries(), entriesBefore);
-        if (fs::is_regular_file(target)) {
-            EXPECT_EQ(readFile(target), before);
-        }
-    }
-}
-
-// Temporary files of saves killed before their rename go at the next save;
-// those of a process still alive (perhaps saving now) and other names stay.
-TEST_F(SettingsFile, StaleTemporaryFilesGoAtTheNextSave) {
-    pid_t gone = fork();
-    if (gone == 0) _exit(0);
-    ASSERT_GT(gone, 0);
-    waitpid(gone, nullptr, 0);
-    const std::string dead = std::to_string(gone), alive = std::to_string(getppid());
-    const std::vector<std::pair<std::string, bool>> names = {
-        {"pairlet.ini.tmp" + dead + "-0", false},
-        {"pairlet.ini.tmp" + dead + "-17", false},
-        {"pairlet.ini.tmp" + std::to_string(getpid()) + "-3", false},
-        {"pairlet.ini.tmp" + alive + "-0", true},
-        {"pairlet.ini.tmpl", true},
-        {"pairlet.ini.tmp" + dead, true},
-        {"other.ini.tmp" + dead + "-0", true},
-    };
-    for (const auto& [name, kept] : names) writeFile(dir.path().toStdString() + "/" + name, "half a save");
-    Settings s;
-    ASSERT_TRUE(SaveSettings(path(), s).ok);
-    for (const auto& [name, kept] : names)
-        EXPECT_EQ(fs::exists(dir.path().toStdString() + "/" + name), kept) << name;
-    EXPECT_EQ(readFile(path()), FormatSettings(s));
-}
-
-TEST(FirstChampionRow, OnlyBeginnerIsTheSmallBoard) {
-    EXPECT_EQ(FirstChampionRow("beginner"), 0);
-    EXPECT_EQ(FirstChampionRow("Beginner"), 10);
-    EXPECT_EQ(FirstChampionRow(""), 10);
-    EXPECT_EQ(FirstChampionRow("intermediate"), 10);
 }

@@ -1,6 +1,6 @@
 // A save killed at any moment leaves the old or the new file whole. Its own
 // main: the test forks, so no application object and no other threads.
-#include "champions/Settings.h"
+#include "system/SafeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +28,11 @@ std::string readFile(const std::string& path) {
     return ss.str();
 }
 
-Settings table(const std::string& name, double base) {
-    Settings s;
-    s.pictureLibrary = "lib16";
-    s.boardSize = "beginner";
-    for (int k = 0; k < 20; ++k) s.champions[size_t(k)] = {name, base * (k + 1)};
-    return s;
+// A settings file as the program writes it.
+std::string table(const std::string& name, int base) {
+    std::string bytes = "lib16\r\nbeginner\r\n";
+    for (int k = 1; k <= 20; ++k) bytes += name + "," + std::to_string(base * k) + "\r\n";
+    return bytes;
 }
 
 }  // namespace
@@ -45,13 +44,12 @@ TEST(SaveKill, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
     ASSERT_NE(mkdtemp(folderName), nullptr);
     const std::string folder = folderName, path = folder + "/pairlet.ini";
     // The second table is much longer, so a kill can land in the middle of its write.
-    const Settings older = table("Quib", 25), newer = table(std::string(1000, 'N'), 7);
-    const std::string olderBytes = FormatSettings(older), newerBytes = FormatSettings(newer);
+    const std::string olderBytes = table("Quib", 25), newerBytes = table(std::string(1000, 'N'), 7);
     // Kills fall anywhere in the first few saves of each child.
     const auto before = std::chrono::steady_clock::now();
-    for (int i = 0; i < 10; ++i) ASSERT_TRUE(SaveSettings(path, i % 2 ? older : newer).ok);
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(ReplaceFile(path, i % 2 ? olderBytes : newerBytes).ok);
     const auto saveMicros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before).count() / 10;
-    ASSERT_TRUE(SaveSettings(path, older).ok);
+    ASSERT_TRUE(ReplaceFile(path, olderBytes).ok);
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -73,7 +71,7 @@ TEST(SaveKill, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
         if (child == 0) {
             close(ready[0]);
             [[maybe_unused]] ssize_t n = write(ready[1], "s", 1);
-            for (unsigned n = 0;; ++n) SaveSettings(path, n % 2 ? older : newer);
+            for (unsigned n = 0;; ++n) ReplaceFile(path, n % 2 ? olderBytes : newerBytes);
         }
         close(ready[1]);
         char byte;
@@ -98,7 +96,7 @@ TEST(SaveKill, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
               << leftTemporaries << "\n";
 
     // What the kills left behind goes with the next save.
-    ASSERT_TRUE(SaveSettings(path, older).ok);
+    ASSERT_TRUE(ReplaceFile(path, olderBytes).ok);
     std::vector<std::string> names;
     for (auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"pairlet.ini"});

@@ -1,4 +1,6 @@
 #pragma once
+// The text of pairlet.ini: two settings lines, then twenty "name,score"
+// lines. Bytes in, values out and back; no file is touched here.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -24,37 +26,17 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-struct WriteResult {
-    bool ok = true;
-    std::string error;  // why the write failed, for the player
-};
-
 // Larger files are refused: a link to a device or a runaway file must not
 // fill the memory.
 constexpr size_t kMaxSettingsBytes = 1 << 20;
 
-// nullopt when the file cannot be read whole: missing, not a regular file,
-// larger than kMaxSettingsBytes, fewer than 22 lines, a champion line
-// without a comma, a score too large for a double, or text that is not
-// 8-bit or UTF-16 (stray NUL bytes).
-std::optional<Settings> LoadSettings(const std::string& path);
-
-// The values in the file's bytes, with the same refusals as LoadSettings.
+// The values in the file's bytes; nullopt for more than kMaxSettingsBytes,
+// fewer than 22 lines, a champion line without a comma, a score too large
+// for a double, or text that is not 8-bit or UTF-16 (stray NUL bytes).
 std::optional<Settings> ParseSettings(std::string_view bytes);
 
-// The bytes SaveSettings writes; ParseSettings reads them back to s.
+// The bytes a save writes; ParseSettings reads them back to s.
 std::string FormatSettings(const Settings& s);
-
-// Replaces the file in one step: on failure the previous file stays whole.
-// Temporary files that killed saves left beside it are removed.
-WriteResult SaveSettings(const std::string& path, const Settings& s);
-
-// Writes the two settings of s and the starting table ("Quib", 25 to 500),
-// then reads the file back into s. On failure s is unchanged.
-WriteResult ResetSettings(const std::string& path, Settings& s);
-
-// First table row of the board's block: 0 for "beginner", else 10.
-int FirstChampionRow(const std::string& boardSize);
 
 // The number at the start of text: blanks skipped, optional sign, digits,
 // '.' as decimal point; 0 when there is none. nullopt when it is too large

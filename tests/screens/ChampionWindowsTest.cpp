@@ -1,6 +1,7 @@
-#include "champions/ChampionDialogs.h"
+#include "screens/ChampionDialogs.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,39 +11,28 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
+#include "champions/ChampionsFile.h"
+#include "champions/Table.h"
 #include "support/BorderCheck.h"
 #include "support/FakeMessages.h"
+#include "support/ModalDriver.h"
 
 using namespace pairlet;
+using pairlet::test::ModalDriver;
 
 namespace {
 
-ChampionsTable freshTable() {
-    ChampionsTable t;
-    for (int k = 0; k < 20; ++k) t[k] = {"Quib", 25.0 * (k + 1)};
-    return t;
-}
+ChampionsTable freshTable() { return StartingTable(); }
 
-// Runs action once the modal dialog called objectName is up. A dialog that
-// never comes fails the test; whatever modal is up then is ended so nothing hangs.
-void whenModal(const QString& objectName, std::function<void(QDialog*)> action) {
-    auto* timer = new QTimer;
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->objectName() == objectName && dialog->isVisible()) {
-            timer->deleteLater();
-            timer->stop();
-            action(dialog);
-        } else if (deadline.hasExpired()) {
-            timer->deleteLater();
-            timer->stop();
-            ADD_FAILURE() << objectName.toStdString() << " never came up";
-            if (dialog) dialog->done(QDialog::Rejected);
-        }
-    });
-    timer->start(5);
+// A step for the modal window called objectName; another window fails the test.
+ModalDriver::Step named(const char* objectName, std::function<void(QDialog*)> action) {
+    return [=](QDialog* d) {
+        ASSERT_EQ(d->objectName(), objectName);
+        action(d);
+    };
 }
 
 struct State {
@@ -71,7 +61,7 @@ TEST(ChampionWindows, RefusedNamesThenChampionHighlighted) {
     };
 
     bool champSeen = false, topTenSeen = false;
-    whenModal("Champ", [&](QDialog* d) {
+    ModalDriver driver({named("Champ", [&](QDialog* d) {
         champSeen = true;
         auto* champ = static_cast<ChampDialog*>(d);
         EXPECT_FALSE(isBusy());
@@ -105,8 +95,8 @@ TEST(ChampionWindows, RefusedNamesThenChampionHighlighted) {
         champ->nameBox()->clear();
         QTest::keyClicks(champ->nameBox(), "  Ann");
         QTest::keyClick(champ->nameBox(), Qt::Key_Return);
-    });
-    whenModal("TopTen", [&](QDialog* d) {
+    }),
+                        named("TopTen", [&](QDialog* d) {
         topTenSeen = true;
         auto* top = static_cast<TopTenDialog*>(d);
         EXPECT_EQ(top->windowTitle(), "PAIRLET CHAMPS");
@@ -130,7 +120,7 @@ TEST(ChampionWindows, RefusedNamesThenChampionHighlighted) {
         QTest::keyClick(top, Qt::Key_Escape);
         EXPECT_TRUE(top->isVisible());
         QTest::mouseClick(top->okButton(), Qt::LeftButton);
-    });
+    })});
 
     beginBusy();
     CheckChampion(nullptr, 9, s.ctx);
@@ -166,7 +156,7 @@ TEST(ChampionWindows, MenuShowingOfTheLargeBoardHighlightsNothing) {
     s.boardSize = "intermediate";
     s.table[10] = {"Zo\xC3\xAB", 37.5};
     bool seen = false;
-    whenModal("TopTen", [&](QDialog* d) {
+    ModalDriver driver(named("TopTen", [&](QDialog* d) {
         seen = true;
         auto* top = static_cast<TopTenDialog*>(d);
         EXPECT_EQ(top->nameLabel(0)->text(), QString::fromUtf8("Zo\xC3\xAB"));
@@ -174,8 +164,68 @@ TEST(ChampionWindows, MenuShowingOfTheLargeBoardHighlightsNothing) {
         EXPECT_EQ(top->scoreLabel(1)->text(), "300");
         for (int i = 0; i < 10; ++i) EXPECT_FALSE(top->nameLabel(i)->autoFillBackground()) << i;
         QTest::mouseClick(top->okButton(), Qt::LeftButton);
-    });
+    }));
     ShowTopTen(nullptr, s.ctx);
     EXPECT_TRUE(seen);
     EXPECT_EQ(s.table[10].score, 37.5);
+}
+
+// The new champion is filed and written before the table shows it, and the
+// filing is told with its place in the board's block.
+TEST(ChampionWindows, TheNewChampionIsInTheFileByTheTimeTheTableShows) {
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/pairlet.ini").toStdString();
+    ChampionsFile file(path);
+    file.table() = freshTable();
+    ASSERT_TRUE(file.save("lib16", "intermediate").ok);
+
+    State s;
+    s.boardSize = "intermediate";
+    s.clickCount = 290;
+    ChampionContext ctx{file.table(), s.boardSize, s.clickCount, s.newChampion, s.champName, s.messages,
+                        [&] { file.save("lib16", s.boardSize); }};
+    std::optional<std::pair<int, double>> filed;
+    ctx.filed = [&](int place, double score) {
+        EXPECT_EQ(file.saveCount(), 2) << "told before the save";
+        filed = {place, score};
+    };
+
+    bool seen = false;
+    ModalDriver driver({named("Champ", [&](QDialog* d) {
+        EXPECT_EQ(file.saveCount(), 1);
+        auto* champ = static_cast<ChampDialog*>(d);
+        QTest::keyClicks(champ->nameBox(), "Bea");
+        QTest::keyClick(champ->nameBox(), Qt::Key_Return);
+    }),
+                        named("TopTen", [&](QDialog* d) {
+        seen = true;
+        const std::optional<Settings> onDisk = LoadSettings(path);
+        EXPECT_TRUE(onDisk && onDisk->champions[11] == (Champion{"Bea", 290})) << "not in the file yet";
+        EXPECT_EQ(filed, (std::pair<int, double>{2, 290}));
+        auto* top = static_cast<TopTenDialog*>(d);
+        EXPECT_EQ(top->nameLabel(1)->text(), "Bea");
+        EXPECT_TRUE(top->nameLabel(1)->autoFillBackground());
+        QTest::mouseClick(top->okButton(), Qt::LeftButton);
+    })});
+    CheckChampion(nullptr, 19, ctx);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(file.saveCount(), 2);
+}
+
+// From the menu the table only shows: nothing is filed, written or told.
+TEST(ChampionWindows, TheMenuShowingWritesNothing) {
+    State s;
+    int saves = 0, filings = 0;
+    s.ctx.saveTable = [&] { ++saves; };
+    s.ctx.filed = [&](int, double) { ++filings; };
+    s.champName = "Ann";
+    ModalDriver driver(named("TopTen", [&](QDialog* d) {
+        auto* top = static_cast<TopTenDialog*>(d);
+        EXPECT_EQ(top->nameLabel(0)->text(), "Quib");
+        QTest::mouseClick(top->okButton(), Qt::LeftButton);
+    }));
+    ShowTopTen(nullptr, s.ctx);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(filings, 0);
+    EXPECT_EQ(s.table, freshTable());
 }

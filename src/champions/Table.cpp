@@ -1,12 +1,18 @@
-#include "champions/Champions.h"
+#include "champions/Table.h"
 
 #include <QTextBoundaryFinder>
 
 #include <utility>
 
-#include "champions/ChampionDialogs.h"
-
 namespace pairlet {
+
+ChampionsTable StartingTable() {
+    ChampionsTable t;
+    for (size_t k = 0; k < t.size(); ++k) t[k] = {"Quib", 25.0 * double(k + 1)};
+    return t;
+}
+
+int FirstChampionRow(const std::string& boardSize) { return boardSize == "beginner" ? 0 : 10; }
 
 bool Qualifies(const ChampionsTable& table, int lastRow, int16_t clickCount) {
     return clickCount < table[lastRow].score;
@@ -41,26 +47,6 @@ NameProblem CheckName(const QString& name) {
     if (n > 16) return NameProblem::TooLong;
     if (name.contains(u',')) return NameProblem::Comma;
     return NameProblem::None;
-}
-
-void CheckChampion(QWidget* parent, int lastRow, ChampionContext& ctx) {
-    if (!Qualifies(ctx.table, lastRow, ctx.clickCount)) return;
-    ctx.newChampion = true;
-    endBusy();  // the player types a name now
-
-    bool named = false;
-    {
-        ChampDialog champ(parent, ctx);
-        placeModal(&champ);
-        named = champ.exec() == QDialog::Accepted;
-    }
-    if (named) ShowTopTen(parent, ctx);
-}
-
-void ShowTopTen(QWidget* parent, ChampionContext& ctx) {
-    TopTenDialog topTen(parent, ctx);
-    placeModal(&topTen);
-    topTen.exec();
 }
 
 }  // namespace pairlet

@@ -1,4 +1,4 @@
-#include "champions/Champions.h"
+#include "champions/Table.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,9 @@ ChampionsTable freshTable() {
     for (int k = 0; k < 20; ++k) t[k] = {"Quib", 25.0 * (k + 1)};
     return t;
 }
+
+// The other tests start from the program's own starting table.
+TEST(Table, TheStartingTableIsQuibFrom25To500) { EXPECT_EQ(StartingTable(), freshTable()); }
 
 std::vector<double> scores(const ChampionsTable& t, int first) {
     std::vector<double> s;
@@ -97,4 +100,11 @@ TEST(CheckName, RefusalsInOrder) {
         {"17 letters with combining accents", accentedCombining + "e\u0301", NameProblem::TooLong},
     };
     for (const Case& c : cases) EXPECT_EQ(CheckName(c.name), c.expected) << c.what;
+}
+
+TEST(FirstChampionRow, OnlyBeginnerIsTheSmallBoard) {
+    EXPECT_EQ(FirstChampionRow("beginner"), 0);
+    EXPECT_EQ(FirstChampionRow("Beginner"), 10);
+    EXPECT_EQ(FirstChampionRow(""), 10);
+    EXPECT_EQ(FirstChampionRow("intermediate"), 10);
 }

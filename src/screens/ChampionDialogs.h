@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include <QDialog>
 
-#include "champions/Champions.h"
+#include "champions/SettingsText.h"
+#include "screens/ChampionFlow.h"
 #include "widgets/Dialogs.h"
 
 class QLabel;
@@ -36,11 +38,12 @@ private:
     bool accepted_ = false;
 };
 
-// The ten champions of the current board size.
+// The ten champions of the board size's block, as the table holds them when
+// it shows; highlighted is the display row (0..9) of a new champion, or -1.
 class TopTenDialog : public QDialog {
     Q_OBJECT
 public:
-    TopTenDialog(QWidget* parent, ChampionContext& ctx);
+    TopTenDialog(QWidget* parent, const ChampionsTable& table, const std::string& boardSize, int highlighted = -1);
 
     QLabel* nameLabel(int row) const { return lblNames_[row]; }
     QLabel* scoreLabel(int row) const { return lblScores_[row]; }
@@ -54,7 +57,9 @@ private:
     void activate();
     void setHighlighted(int row, bool on);
 
-    ChampionContext& ctx_;
+    const ChampionsTable& table_;
+    const std::string& boardSize_;
+    const int highlighted_;
     std::array<QLabel*, 10> lblNames_{};
     std::array<QLabel*, 10> lblScores_{};
     DialogButton* cmdOk_;

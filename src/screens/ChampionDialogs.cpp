@@ -1,4 +1,4 @@
-#include "champions/ChampionDialogs.h"
+#include "screens/ChampionDialogs.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+
+#include "champions/Table.h"
 
 namespace pairlet {
 namespace {
@@ -128,8 +130,12 @@ void ChampDialog::okClicked() {
     txtChamp_->setFocus();
 }
 
-TopTenDialog::TopTenDialog(QWidget* parent, ChampionContext& ctx)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
+TopTenDialog::TopTenDialog(QWidget* parent, const ChampionsTable& table, const std::string& boardSize,
+                           int highlighted)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      table_(table),
+      boardSize_(boardSize),
+      highlighted_(highlighted) {
     setObjectName(QStringLiteral("TopTen"));
     setWindowTitle(QStringLiteral("PAIRLET CHAMPS"));
     styleWindow(this, kGrey);
@@ -176,22 +182,13 @@ void TopTenDialog::setHighlighted(int row, bool on) {
 
 void TopTenDialog::activate() {
     activated_ = true;
-    const std::string entryName = ctx_.champName;
-    const int16_t entryScore = ctx_.clickCount;
-
-    for (int i = 0; i < 10; ++i) setHighlighted(i, false);
-    const bool filed = ctx_.newChampion;
-    if (ctx_.newChampion) {
-        ctx_.newChampion = false;
-        setHighlighted(InsertChampion(ctx_.table, ctx_.boardSize, entryName, entryScore), true);
-    }
-    const int f = FirstChampionRow(ctx_.boardSize);
+    for (int i = 0; i < 10; ++i) setHighlighted(i, i == highlighted_);
+    const int f = FirstChampionRow(boardSize_);
     for (int i = 0; i < 10; ++i) {
-        const Champion& c = ctx_.table[f + i];
+        const Champion& c = table_[f + i];
         lblNames_[i]->setText(QString::fromStdString(c.name));
         lblScores_[i]->setText(QString::fromStdString(FormatScore(c.score)));
     }
-    if (filed && ctx_.saveTable) ctx_.saveTable();
 }
 
 }  // namespace pairlet

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "champions/SettingsFile.h"
+#include "champions/SettingsText.h"
+
+namespace pairlet {
+
+// pairlet.ini as the program holds it: the settings and champions read at
+// the start, where they are written, and the shipped default to play from
+// when no per-user file could be made.
+class ChampionsFile {
+public:
+    // defaultPath empty: there is nothing to fall back on.
+    explicit ChampionsFile(std::string path, std::string defaultPath = {});
+
+    // Reads the file; when it cannot be read and is not there at all, reads
+    // the shipped default instead. One that is there but refused is never
+    // replaced by the default, so a save cannot overwrite the player's
+    // champions. False when nothing could be read; the values stay as they were.
+    bool load();
+
+    // Writes the table with these two settings, which it keeps.
+    WriteResult save(const std::string& pictureLibrary, const std::string& boardSize);
+
+    // Writes these two settings and the starting table, then reads the file
+    // back. On failure the table in memory stays as it was.
+    WriteResult reset(const std::string& pictureLibrary, const std::string& boardSize);
+
+    const std::string& path() const { return path_; }
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
+    ChampionsTable& table() { return settings_.champions; }
+    // How many times save() wrote or tried to write the file.
+    int saveCount() const { return saveCount_; }
+
+private:
+    std::string path_;
+    std::string defaultPath_;
+    Settings settings_;
+    int saveCount_ = 0;
+};
+
+}  // namespace pairlet

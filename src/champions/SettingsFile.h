@@ -1,0 +1,23 @@
+#pragma once
+// pairlet.ini on the disk: read whole within a size limit, written safely.
+#include <optional>
+#include <string>
+
+#include "champions/SettingsText.h"
+#include "system/SafeFile.h"
+
+namespace pairlet {
+
+// nullopt when the file cannot be read whole: missing, not a regular file,
+// larger than kMaxSettingsBytes, or refused by ParseSettings.
+std::optional<Settings> LoadSettings(const std::string& path);
+
+// Replaces the file in one step: on failure the previous file stays whole.
+// Temporary files that killed saves left beside it are removed.
+WriteResult SaveSettings(const std::string& path, const Settings& s);
+
+// Writes the two settings of s and the starting table ("Quib", 25 to 500),
+// then reads the file back into s. On failure s is unchanged.
+WriteResult ResetSettings(const std::string& path, Settings& s);
+
+}  // namespace pairlet

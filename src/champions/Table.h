@@ -1,0 +1,33 @@
+#pragma once
+// Facts about the champions table: which block a board uses, who gets in,
+// where a new champion goes, and which names are taken.
+#include <cstdint>
+#include <string>
+
+#include <QString>
+
+#include "champions/SettingsText.h"
+
+namespace pairlet {
+
+// First table row of the board's block: 0 for "beginner", else 10.
+int FirstChampionRow(const std::string& boardSize);
+
+// The table a reset writes: "Quib" with 25, 50, ... 500 clicks.
+ChampionsTable StartingTable();
+
+// A game qualifies when its clicks are strictly fewer than the score in lastRow.
+bool Qualifies(const ChampionsTable& table, int lastRow, int16_t clickCount);
+
+// Files (name, score) into the board's block in place of its tenth row and
+// moves it up in rank order; returns the display row (0..9) to highlight.
+int InsertChampion(ChampionsTable& table, const std::string& boardSize, const std::string& name,
+                   double score);
+
+// Why a typed name is refused; the first that holds wins, in this order.
+enum class NameProblem { None, Empty, TooLong, Comma };
+// Length as the player sees it: user-perceived characters, not code units.
+int NameLength(const QString& name);
+NameProblem CheckName(const QString& name);
+
+}  // namespace pairlet

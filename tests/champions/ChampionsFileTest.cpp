@@ -1,0 +1,105 @@
+#include "champions/ChampionsFile.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+using namespace pairlet;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string standardFile(const std::string& name, const std::string& boardSize = "beginner") {
+    std::string bytes = "lib16\r\n" + boardSize + "\r\n";
+    for (int k = 1; k <= 20; ++k) bytes += name + "," + std::to_string(25 * k) + "\r\n";
+    return bytes;
+}
+
+class ChampionsStore : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string path(const char* name = "pairlet.ini") const { return (dir.path() + "/" + name).toStdString(); }
+};
+
+}  // namespace
+
+TEST_F(ChampionsStore, LoadsTheFileAndSavesTheTableWithTheGivenSettings) {
+    writeFile(path(), standardFile("Ann"));
+    ChampionsFile file(path());
+    ASSERT_TRUE(file.load());
+    EXPECT_EQ(file.settings().pictureLibrary, "lib16");
+    EXPECT_EQ(file.table()[0], (Champion{"Ann", 25}));
+    EXPECT_EQ(file.saveCount(), 0);
+
+    file.table()[0].name = "Bo";
+    ASSERT_TRUE(file.save("lib256", "intermediate").ok);
+    EXPECT_EQ(file.saveCount(), 1);
+    EXPECT_EQ(file.settings().boardSize, "intermediate");
+    EXPECT_TRUE(readFile(path()).starts_with("lib256\r\nintermediate\r\nBo,25\r\nAnn,50\r\n"));
+}
+
+// The shipped default is read only where no file is at all: one that is there
+// but refused is never replaced with the default's champions.
+TEST_F(ChampionsStore, TheShippedDefaultOnlyWhenThereIsNoFile) {
+    writeFile(path("shipped.ini"), standardFile("Quib", "intermediate"));
+    struct Case {
+        const char* what;
+        std::function<void()> make;  // what stands at the file's place
+        bool withDefault;
+        bool loaded;
+    };
+    const std::vector<Case> cases = {
+        {"no file", [] {}, true, true},
+        {"no file and no default", [] {}, false, false},
+        {"a refused file", [&] { writeFile(path(), "lib16\r\n"); }, true, false},
+        {"a dangling link", [&] { fs::create_symlink(path("gone.ini"), path()); }, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path());
+        c.make();
+        ChampionsFile file(path(), c.withDefault ? path("shipped.ini") : std::string());
+        file.settings().boardSize = "before";
+        EXPECT_EQ(file.load(), c.loaded);
+        EXPECT_EQ(file.settings().boardSize, c.loaded ? "intermediate" : "before");
+        if (!c.loaded) continue;
+        // Saves go to the file's own place; the default stays as shipped.
+        file.save("lib16", "beginner");
+        EXPECT_EQ(readFile(path("shipped.ini")), standardFile("Quib", "intermediate"));
+        EXPECT_EQ(readFile(path()), standardFile("Quib", "beginner"));
+    }
+}
+
+TEST_F(ChampionsStore, ResetWritesTheStartingTableWithTheGivenSettings) {
+    writeFile(path(), standardFile("Ann"));
+    ChampionsFile file(path());
+    ASSERT_TRUE(file.load());
+    ASSERT_TRUE(file.reset("lib256", "intermediate").ok);
+    EXPECT_EQ(readFile(path()), "lib256\r\n" + standardFile("Quib", "intermediate").substr(7));
+    EXPECT_EQ(file.table()[0], (Champion{"Quib", 25}));
+    EXPECT_EQ(file.saveCount(), 0);  // a reset is not one of the saves
+
+    // A folder where the file should be: the table in memory stays.
+    file.table()[0].name = "Cy";
+    fs::remove(path());
+    fs::create_directory(path());
+    EXPECT_FALSE(file.reset("lib16", "beginner").ok);
+    EXPECT_EQ(file.table()[0], (Champion{"Cy", 25}));
+}

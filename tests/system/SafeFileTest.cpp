@@ -1,0 +1,138 @@
+#include "system/SafeFile.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace pairlet;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A settings file as the program writes it.
+std::string previousFile() {
+    std::string bytes = "lib16\r\nbeginner\r\n";
+    for (int k = 1; k <= 20; ++k) bytes += "Quib," + std::to_string(25 * k) + "\r\n";
+    return bytes;
+}
+
+class SafeFile : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string path() const { return (dir.path() + "/pairlet.ini").toStdString(); }
+    std::vector<std::string> folderEntries() const {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(dir.path().toStdString()))
+            names.push_back(e.path().filename().string());
+        return names;
+    }
+};
+
+}  // namespace
+
+// A write that cannot finish reports why and leaves the previous file whole,
+// with no temporary file left behind.
+TEST_F(SafeFile, FailedWriteKeepsThePreviousFile) {
+    std::string big = "lib16\r\nbeginner\r\n";
+    for (int k = 0; k < 20; ++k) big += std::string(200, 'x') + ",1\r\n";
+
+    struct Case {
+        const char* what;
+        std::function<std::string()> setUp;  // returns the path to write
+        bool diskFull;                       // the file may grow to 1000 bytes only
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"target is a folder",
+         [&] {
+             fs::create_directory(path());
+             writeFile(path() + "/inside", "kept");
+             return path();
+         },
+         false, "Is a directory"},
+        {"folder missing", [&] { return (dir.path() + "/nowhere/pairlet.ini").toStdString(); }, false,
+         "No such file or directory"},
+        {"disk full part way",
+         [&] {
+             writeFile(path(), previousFile());
+             return path();
+         },
+         true, "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path());
+        const std::string target = c.setUp();
+        const auto entriesBefore = folderEntries();
+        const std::string before = fs::is_regular_file(target) ? readFile(target) : "";
+
+        rlimit oldLimit{};
+        if (c.diskFull) {
+            getrlimit(RLIMIT_FSIZE, &oldLimit);
+            rlimit small = oldLimit;
+            small.rlim_cur = 1000;
+            signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        WriteResult r = ReplaceFile(target, big);
+        if (c.diskFull) {
+            setrlimit(RLIMIT_FSIZE, &oldLimit);
+            signal(SIGXFSZ, SIG_DFL);
+        }
+
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, c.reason);
+        EXPECT_EQ(folderEntries(), entriesBefore);
+        if (fs::is_regular_file(target)) {
+            EXPECT_EQ(readFile(target), before);
+        }
+    }
+}
+
+// Temporary files of saves killed before their rename go at the next save;
+// those of a process still alive (perhaps saving now) and other names stay.
+TEST_F(SafeFile, StaleTemporaryFilesGoAtTheNextSave) {
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), alive = std::to_string(getppid());
+    const std::vector<std::pair<std::string, bool>> names = {
+        {"pairlet.ini.tmp" + dead + "-0", false},
+        {"pairlet.ini.tmp" + dead + "-17", false},
+        {"pairlet.ini.tmp" + std::to_string(getpid()) + "-3", false},
+        {"pairlet.ini.tmp" + alive + "-0", true},
+        {"pairlet.ini.tmpl", true},
+        {"pairlet.ini.tmp" + dead, true},
+        {"other.ini.tmp" + dead + "-0", true},
+    };
+    for (const auto& [name, kept] : names) writeFile(dir.path().toStdString() + "/" + name, "half a save");
+    const std::string bytes = previousFile();
+    ASSERT_TRUE(ReplaceFile(path(), bytes).ok);
+    for (const auto& [name, kept] : names)
+        EXPECT_EQ(fs::exists(dir.path().toStdString() + "/" + name), kept) << name;
+    EXPECT_EQ(readFile(path()), bytes);
+}
