@@ -27,26 +27,15 @@ namespace {
     X(SDL_CloseAudioDevice) X(SDL_GetQueuedAudioSize) X(SDL_SetThreadPriority) X(SDL_LockAudioDevice)      \
     X(SDL_UnlockAudioDevice)
 
-struct Sdl {
-#define PAIRLET_SDL_POINTER(f) decltype(&::f) f = nullptr;
-    PAIRLET_SDL_FUNCTIONS(PAIRLET_SDL_POINTER)
-#undef PAIRLET_SDL_POINTER
-    bool ok = false;
-};
+PAIRLET_FUNCTION_TABLE(Sdl, PAIRLET_SDL_FUNCTIONS)
 
 const Sdl& sdl() {
     static const Sdl loaded = [] {
         Sdl s;
-        const DynamicLibrary lib("libSDL2-2.0.so.0");
-        if (!lib.loaded()) return s;
-        bool all = true;
-#define PAIRLET_SDL_LOOKUP(f) all = lib.bind(s.f, #f) && all;
-        PAIRLET_SDL_FUNCTIONS(PAIRLET_SDL_LOOKUP)
-#undef PAIRLET_SDL_LOOKUP
-        s.ok = all;
+        s.bindAll(DynamicLibrary("libSDL2-2.0.so.0"));
         // The program's signals are its own; SDL would turn them into events
         // nobody reads. Set before SDL starts, and stronger than the environment.
-        if (all) s.SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+        if (s.ok) s.SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
         return s;
     }();
     return loaded;

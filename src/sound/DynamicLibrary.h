@@ -24,3 +24,18 @@ private:
 };
 
 }  // namespace pairlet
+
+// A struct named Name of pointers to the functions in LIST (an X-macro of
+// function names): bindAll points them into a library, ok tells whether
+// every one was found.
+#define PAIRLET_FUNCTION_POINTER(f) decltype(&::f) f = nullptr;
+#define PAIRLET_FUNCTION_BIND(f) ok = lib.bind(f, #f) && ok;
+#define PAIRLET_FUNCTION_TABLE(Name, LIST)                 \
+    struct Name {                                          \
+        LIST(PAIRLET_FUNCTION_POINTER)                     \
+        bool ok = false;                                   \
+        void bindAll(const ::pairlet::DynamicLibrary& lib) { \
+            ok = lib.loaded();                             \
+            LIST(PAIRLET_FUNCTION_BIND)                    \
+        }                                                  \
+    };

@@ -24,23 +24,12 @@ namespace {
     X(pa_stream_disconnect) X(pa_stream_unref) X(pa_operation_unref) X(pa_usec_to_bytes)            \
     X(pa_stream_set_write_callback) X(pa_stream_get_buffer_attr)
 
-struct Pulse {
-#define PAIRLET_PULSE_POINTER(f) decltype(&::f) f = nullptr;
-    PAIRLET_PULSE_FUNCTIONS(PAIRLET_PULSE_POINTER)
-#undef PAIRLET_PULSE_POINTER
-    bool ok = false;
-};
+PAIRLET_FUNCTION_TABLE(Pulse, PAIRLET_PULSE_FUNCTIONS)
 
 const Pulse& pulse() {
     static const Pulse loaded = [] {
         Pulse p;
-        const DynamicLibrary lib("libpulse.so.0");
-        if (!lib.loaded()) return p;
-        bool all = true;
-#define PAIRLET_PULSE_LOOKUP(f) all = lib.bind(p.f, #f) && all;
-        PAIRLET_PULSE_FUNCTIONS(PAIRLET_PULSE_LOOKUP)
-#undef PAIRLET_PULSE_LOOKUP
-        p.ok = all;
+        p.bindAll(DynamicLibrary("libpulse.so.0"));
         return p;
     }();
     return loaded;

@@ -1,3 +1,4 @@
+#include "support/Files.h"
 #include "champions/ChampionsFile.h"
 
 #include <QTemporaryDir>
@@ -11,20 +12,11 @@
 #include <vector>
 
 using namespace pairlet;
+using test::readFile;
+using test::writeFile;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string standardFile(const std::string& name, const std::string& boardSize = "beginner") {
     std::string bytes = "lib16\r\n" + boardSize + "\r\n";

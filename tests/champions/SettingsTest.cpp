@@ -1,3 +1,4 @@
+#include "support/Files.h"
 #include "champions/SettingsFile.h"
 #include "champions/SettingsText.h"
 #include "champions/Table.h"
@@ -21,6 +22,8 @@
 #include <unistd.h>
 
 using namespace pairlet;
+using test::readFile;
+using test::writeFile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -56,17 +59,6 @@ std::string utf16(const std::string& text, bool littleEndian, bool mark) {
         out += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
     }
     return out;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 class SettingsFile : public ::testing::Test {

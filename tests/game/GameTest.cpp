@@ -167,7 +167,9 @@ TEST(Picks, FortyEightButtonsEndOnlyWithTheLastPair) {
         t.game.clickButton(idx[0]);
         t.game.clickButton(idx[1]);
         ++matched;
-        if (matched < 24) EXPECT_TRUE(t.view.championChecks.empty()) << matched;
+        if (matched < 24) {
+            EXPECT_TRUE(t.view.championChecks.empty()) << matched;
+        }
     }
     EXPECT_EQ(t.view.championChecks, std::vector<int>{19});
     EXPECT_EQ(t.view.caption[Panel::Clicks], "Clicks: 48");

@@ -1,3 +1,4 @@
+#include "support/Files.h"
 #include "system/SafeFile.h"
 
 #include <QTemporaryDir>
@@ -17,20 +18,11 @@
 #include <unistd.h>
 
 using namespace pairlet;
+using test::readFile;
+using test::writeFile;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A settings file as the program writes it.
 std::string previousFile() {

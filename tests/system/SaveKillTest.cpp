@@ -1,5 +1,6 @@
 // A save killed at any moment leaves the old or the new file whole. Its own
 // main: the test forks, so no application object and no other threads.
+#include "support/Files.h"
 #include "system/SafeFile.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,11 @@
 #include <unistd.h>
 
 using namespace pairlet;
+using test::readFile;
+using test::writeFile;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // A settings file as the program writes it.
 std::string table(const std::string& name, int base) {
