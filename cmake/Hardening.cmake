@@ -2,8 +2,9 @@
 # hardening=+all on Debian 12), for every build: the .deb, ./run and a plain
 # cmake --install alike, whatever flags the builder passes.
 
-# Debian's optimisation level. Only
-# CMake's own default is replaced; a value the builder chose is kept.
+# Debian's optimisation level; -O3 was no faster where a player could tell
+# (bench/README.md). Only CMake's own default is replaced, so a value the
+# builder chose is kept, and an old build folder moves to -O2 too.
 if(CMAKE_CXX_FLAGS_RELEASE STREQUAL "-O3 -DNDEBUG")
   set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags used by the CXX compiler during RELEASE builds." FORCE)
 endif()
