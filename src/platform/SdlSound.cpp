@@ -106,7 +106,7 @@ bool serverWanted() {
 void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 void quietAlsa() {
-    static const bool once = [] {
+    [[maybe_unused]] static const bool once = [] {
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         if (driver && std::strcmp(driver, "alsa") == 0) return false;
         void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
@@ -116,7 +116,6 @@ void quietAlsa() {
         setHandler(&dropAlsaMessage);
         return true;
     }();
-    (void)once;
 }
 
 bool initAudio() {
