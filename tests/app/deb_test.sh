@@ -40,10 +40,12 @@ fi
 
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 case "$(dpkg-deb -f "$deb" Maintainer)" in *"<"*@*">") ;; *) fail "Maintainer has no address" ;; esac
+# SDL and libpulse are loaded at run time, out of dpkg-shlibdeps' sight.
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libsdl2; do
   case "$depends" in *"$lib"*) ;; *) fail "Depends lacks $lib: $depends" ;; esac
 done
+case "$(dpkg-deb -f "$deb" Recommends)" in *libpulse0*) ;; *) fail "Recommends lacks libpulse0" ;; esac
 dpkg-deb -e "$deb" "$work/control"
 extra=$(ls "$work/control" | grep -v -x -e control -e md5sums || true)
 [ -z "$extra" ] || fail "maintainer scripts or other control files: $extra"
