@@ -1,30 +1,40 @@
 # Installing and packaging: a usual Linux layout under the prefix. The
-# program finds its data in ../share/pairlet/ from its own folder, so the
-# tree can be moved; nothing absolute is compiled in.
+# program finds its data in PAIRLET_DATA_DIR_FROM_BIN from its own folder
+# (../share/pairlet by default), so the tree can be moved; nothing absolute
+# is compiled in.
 include(GNUInstallDirs)
 
-# Desktop id shared by the desktop entry, the AppStream file and the window.
+# Desktop id shared by the desktop entry, the AppStream file, the icons and
+# the window (its X11 class and Wayland app id).
 set(PAIRLET_APP_ID "io.github.pairlet.Pairlet")
 target_compile_definitions(pairlet PRIVATE PAIRLET_APP_ID="${PAIRLET_APP_ID}")
+
+# The data goes where the program will look for it.
+cmake_path(SET PAIRLET_INSTALL_DATADIR NORMALIZE "${CMAKE_INSTALL_BINDIR}/${PAIRLET_DATA_DIR_FROM_BIN}")
+string(REGEX REPLACE "/$" "" PAIRLET_INSTALL_DATADIR "${PAIRLET_INSTALL_DATADIR}")
+if(PAIRLET_INSTALL_DATADIR MATCHES "^\\.\\.(/|$)")
+  message(FATAL_ERROR "PAIRLET_DATA_DIR_FROM_BIN=${PAIRLET_DATA_DIR_FROM_BIN} leaves the install prefix")
+endif()
 
 install(TARGETS pairlet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 file(GLOB PAIRLET_DATA_FILES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/data/*.wav ${CMAKE_SOURCE_DIR}/data/*.ico ${CMAKE_SOURCE_DIR}/data/*.bmp)
-install(FILES ${PAIRLET_DATA_FILES} ${CMAKE_SOURCE_DIR}/data/pairlet.ini
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/pairlet)
+install(FILES ${PAIRLET_DATA_FILES} ${CMAKE_SOURCE_DIR}/data/pairlet.ini DESTINATION ${PAIRLET_INSTALL_DATADIR})
 
-install(FILES ${CMAKE_SOURCE_DIR}/dist/pairlet.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${PAIRLET_APP_ID}.desktop)
+configure_file(${CMAKE_SOURCE_DIR}/dist/pairlet.desktop.in ${CMAKE_BINARY_DIR}/${PAIRLET_APP_ID}.desktop @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${PAIRLET_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${CMAKE_SOURCE_DIR}/dist/pairlet.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/${PAIRLET_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${PAIRLET_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# Named after the desktop id, as Flatpak and the AppStream file expect.
 foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${CMAKE_SOURCE_DIR}/data/icons/pairlet-${size}.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME pairlet.png)
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${PAIRLET_APP_ID}.png)
 endforeach()
-install(FILES ${CMAKE_SOURCE_DIR}/data/icons/pairlet.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${CMAKE_SOURCE_DIR}/data/icons/pairlet.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${PAIRLET_APP_ID}.svg)
 
 install(FILES ${CMAKE_SOURCE_DIR}/dist/pairlet.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/data/CREDITS DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -38,7 +48,11 @@ set(CPACK_PACKAGE_DESCRIPTION "A grid of buttons covers a hidden picture; every 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Pairlet developers")
+# The project has no mail address of its own: example.org is reserved for
+# such uses (RFC 2606). Whoever builds a package for others sets theirs.
+set(PAIRLET_PACKAGE_MAINTAINER "Pairlet developers <pairlet@example.org>" CACHE STRING
+  "Maintainer field of the Debian package: name <address>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PAIRLET_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -49,4 +63,14 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.10)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libpulse0")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_STRIP_FILES ON)
+# The install tree above is reshaped into Debian's layout before packing:
+# the game in /usr/games, its data in /usr/share/games/pairlet (where the
+# program also looks), the man page and changelog compressed, the copyright file.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianLayout.cmake)
+set(CPACK_PAIRLET_BINDIR ${CMAKE_INSTALL_BINDIR})
+set(CPACK_PAIRLET_DATADIR ${PAIRLET_INSTALL_DATADIR})
+set(CPACK_PAIRLET_MANDIR ${CMAKE_INSTALL_MANDIR})
+set(CPACK_PAIRLET_DOCDIR ${CMAKE_INSTALL_DOCDIR})
+set(CPACK_PAIRLET_DEBIAN_DIR ${CMAKE_SOURCE_DIR}/dist/debian)
+set(CPACK_PAIRLET_STRIP ${CMAKE_STRIP})
 include(CPack)

@@ -23,8 +23,10 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     pairlet::OutsideEnding outsideEnding;  // signals, logout and a lost display save
-    // The per-user folder is named after these: ~/.local/share/pairlet/.
-    QApplication::setApplicationName(QStringLiteral("pairlet"));
+    // One name for the desktop: the X11 window class comes from the
+    // application name, the Wayland app id from the desktop file name, and
+    // both must be the desktop entry's. The per-user folder keeps its own name.
+    QApplication::setApplicationName(QStringLiteral(PAIRLET_APP_ID));
     QApplication::setApplicationVersion(QStringLiteral(PAIRLET_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(PAIRLET_APP_ID));
     app.setWindowIcon(pairlet::programIcon());

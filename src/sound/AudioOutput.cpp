@@ -87,9 +87,29 @@ bool serverWanted() {
     return !driver || !*driver || std::strcmp(driver, "pulseaudio") == 0 || std::strcmp(driver, "pulse") == 0;
 }
 
+// With no sound card, libasound prints its failed lookups to stderr as SDL
+// tries ALSA; SDL then plays silently, as it should, and nothing is wrong. Its
+// messages are dropped unless ALSA was asked for by name. The library is the
+// one SDL loads later, so the handler stays set (it is never unloaded).
+void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa() {
+    [[maybe_unused]] static const bool once = [] {
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        if (driver && std::strcmp(driver, "alsa") == 0) return false;
+        void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!lib) return false;
+        auto setHandler = reinterpret_cast<int (*)(decltype(&dropAlsaMessage))>(dlsym(lib, "snd_lib_error_set_handler"));
+        if (!setHandler) return false;
+        setHandler(&dropAlsaMessage);
+        return true;
+    }();
+}
+
 bool initAudio() {
     if (!sdl().ok) return false;
     if (sdl().SDL_WasInit(SDL_INIT_AUDIO)) return true;
+    quietAlsa();
     if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
     // No sound hardware: play on the dummy driver, silently but with the same timing.
     sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

@@ -15,12 +15,20 @@ namespace {
 constexpr const char* kMarker = "blknotes.ico";
 constexpr const char* kSettings = "pairlet.ini";
 
+#ifndef PAIRLET_DATA_DIR_FROM_BIN
+#define PAIRLET_DATA_DIR_FROM_BIN "../share/pairlet"
+#endif
+
 std::string withSlash(QString dir) {
     if (dir.isEmpty()) return {};
     dir = QDir::cleanPath(dir);
     if (!dir.endsWith('/')) dir += '/';
     return dir.toStdString();
 }
+
+// Games in <prefix>/games keep their data in <prefix>/share/games (FHS), as
+// the Debian package does; found there whatever the build was told.
+const char* const kInstalledDataDirs[] = {PAIRLET_DATA_DIR_FROM_BIN, "../share/games/pairlet"};
 
 }  // namespace
 
@@ -35,8 +43,15 @@ bool SystemFileProbe::folderWritable(const std::string& path) const {
 
 Locations FindLocations(const std::string& exeDir, const std::string& userDir, const FileProbe& probe) {
     Locations where;
-    const std::string shared = withSlash(QString::fromStdString(exeDir + "../share/pairlet"));
-    const bool portable = probe.fileReadable(exeDir + kMarker) || !probe.fileReadable(shared + kMarker);
+    std::string shared;
+    for (const char* rel : kInstalledDataDirs) {
+        const std::string dir = withSlash(QString::fromStdString(exeDir + rel));
+        if (probe.fileReadable(dir + kMarker)) {
+            shared = dir;
+            break;
+        }
+    }
+    const bool portable = probe.fileReadable(exeDir + kMarker) || shared.empty();
     where.dataDir = portable ? exeDir : shared;
     if (portable && probe.folderWritable(exeDir)) {
         where.settingsFile = exeDir + kSettings;
@@ -63,7 +78,9 @@ void CopyDefaultSettings(const Locations& where) {
 }
 
 std::string userDataDir() {
-    return withSlash(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // Named here rather than after the application name, which is the desktop id.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return base.isEmpty() ? std::string() : withSlash(base + "/pairlet");
 }
 
 }  // namespace pairlet

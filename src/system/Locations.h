@@ -30,10 +30,13 @@ struct Locations {
 
 // exeDir and userDir end in '/'. Data beside the executable is a portable
 // folder: its pairlet.ini is used when the folder is writable (the atomic
-// save needs the folder), else the per-user file. Data in ../share/pairlet/
-// is an installed copy, which always uses the per-user file so it never
-// writes into its own tree. With no data anywhere the portable rule stands,
-// so the missing files are reported there.
+// save needs the folder), else the per-user file. Data in an installed
+// tree, relative to the executable's folder (first found wins): the build's
+// PAIRLET_DATA_DIR_FROM_BIN (../share/pairlet by default, for bin/), then
+// ../share/games/pairlet (for games/, the Debian layout). An installed copy
+// always uses the per-user file so it never writes into its own tree. With no
+// data anywhere the portable rule stands, so the missing files are reported
+// there.
 Locations FindLocations(const std::string& exeDir, const std::string& userDir, const FileProbe& probe);
 
 // First start of a per-user copy: the shipped default is copied to the
@@ -41,7 +44,8 @@ Locations FindLocations(const std::string& exeDir, const std::string& userDir, c
 // replaced. Failures are left to the reading that follows.
 void CopyDefaultSettings(const Locations& where);
 
-// The per-user folder (QStandardPaths::AppDataLocation) with a trailing '/'.
+// The per-user folder, $XDG_DATA_HOME/pairlet/ (normally
+// ~/.local/share/pairlet/), whatever the application's name.
 std::string userDataDir();
 
 }  // namespace pairlet

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(InstallTree, HasTheUsualLayout) {
           QString("share/pairlet/rednotes.ico"), QString("share/pairlet/goodbye.wav"), QString("share/pairlet/25.wav"),
           QString("share/pairlet/12lib16.bmp"), QString("share/pairlet/12lib256.bmp"),
           "share/applications/" + id + ".desktop", "share/metainfo/" + id + ".metainfo.xml",
-          QString("share/icons/hicolor/scalable/apps/pairlet.svg"), QString("share/man/man6/pairlet.6"),
+          "share/icons/hicolor/scalable/apps/" + id + ".svg", QString("share/man/man6/pairlet.6"),
           QString("share/doc/pairlet/LICENSE"), QString("share/doc/pairlet/CREDITS")})
         EXPECT_TRUE(QFileInfo(path(rel)).isFile()) << rel.toStdString();
     EXPECT_TRUE(QFileInfo(path("bin/pairlet")).isExecutable());
@@ -78,7 +79,7 @@ TEST_F(InstallTree, HasTheUsualLayout) {
 TEST_F(InstallTree, IconsAreTransparentAroundTheButton) {
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(size);
-        QImage icon(path(QString("share/icons/hicolor/%1x%1/apps/pairlet.png").arg(size)));
+        QImage icon(path(QString("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(PAIRLET_APP_ID)));
         ASSERT_FALSE(icon.isNull());
         EXPECT_EQ(icon.size(), QSize(size, size));
         EXPECT_TRUE(icon.hasAlphaChannel());
@@ -89,23 +90,41 @@ TEST_F(InstallTree, IconsAreTransparentAroundTheButton) {
 }
 
 TEST_F(InstallTree, DesktopEntryAndMetainfoValidate) {
+    for (const char* tool : {"desktop-file-validate", "appstreamcli"})
+        if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
     const QString id = PAIRLET_APP_ID;
     Outcome desktop = run("desktop-file-validate", {path("share/applications/" + id + ".desktop")});
     EXPECT_EQ(desktop.exitCode, 0) << desktop.out.toStdString() << desktop.err.toStdString();
     EXPECT_TRUE(desktop.out.isEmpty()) << desktop.out.toStdString();  // no hints either
-    Outcome meta = run("appstreamcli", {"validate", "--no-net", path("share/metainfo/" + id + ".metainfo.xml")});
+    Outcome meta =
+        run("appstreamcli", {"validate", "--pedantic", "--no-net", path("share/metainfo/" + id + ".metainfo.xml")});
     EXPECT_EQ(meta.exitCode, 0) << meta.out.toStdString() << meta.err.toStdString();
+    // Pedantic notes only: the id's capital follows the reverse-DNS convention.
+    for (const QString& line : meta.out.split('\n'))
+        EXPECT_FALSE(line.startsWith("E:") || line.startsWith("W:") || line.startsWith("I:")) << line.toStdString();
+}
 
+TEST_F(InstallTree, OneNameForTheDesktop) {
+    const QString id = PAIRLET_APP_ID;
     QFile entry(path("share/applications/" + id + ".desktop"));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(entry.readAll());
-    EXPECT_TRUE(text.contains("\nExec=pairlet\n"));
-    EXPECT_TRUE(text.contains("\nIcon=pairlet\n"));
-    EXPECT_TRUE(text.contains("\nGenericName=Memory Game\n"));
-    EXPECT_TRUE(text.contains("\nCategories=Game;BoardGame;\n"));
+    // The window's class (checked on the running program by the package
+    // test) and the icons carry the entry's name.
+    for (const QString& line : {QString("Exec=pairlet"), "Icon=" + id, "StartupWMClass=" + id,
+                                QString("StartupNotify=true"), QString("GenericName=Memory Game"),
+                                QString("Categories=Game;BoardGame;")})
+        EXPECT_TRUE(text.contains("\n" + line + "\n")) << line.toStdString();
     QFile metainfo(path("share/metainfo/" + id + ".metainfo.xml"));
     ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(metainfo.readAll()).contains("<release version=\"" PAIRLET_VERSION "\""));
+    const QString meta = QString::fromUtf8(metainfo.readAll());
+    EXPECT_TRUE(meta.contains("<id>" + id + "</id>"));
+    EXPECT_TRUE(meta.contains("<launchable type=\"desktop-id\">" + id + ".desktop</launchable>"));
+    // What a software centre shows: the developer, this version's notes, a rating.
+    EXPECT_TRUE(meta.contains("<developer_name>"));
+    const QString release = meta.section("<release version=\"" PAIRLET_VERSION "\"", 1).section("</release>", 0, 0);
+    EXPECT_TRUE(release.contains("<description>")) << "no notes for " PAIRLET_VERSION;
+    EXPECT_TRUE(meta.contains("<content_attribute id=\"violence-cartoon\">none</content_attribute>"));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <set>
+#include <vector>
 
 #include "system/Locations.h"
 
@@ -21,31 +23,56 @@ struct FakeProbe : FileProbe {
 
 TEST(Locations, WhereDataAndSettingsAreFound) {
     const std::string exe = "/opt/game/bin/", user = "/home/ann/.local/share/pairlet/";
-    const std::string share = "/opt/game/share/pairlet/";
+    const std::string share = "/opt/game/share/pairlet/", games = "/opt/game/share/games/pairlet/";
     struct Case {
         const char* name;
-        bool dataBeside, dataShared, exeWritable;
+        std::string exeDir;
+        bool dataBeside;
+        std::vector<std::string> installed;  // folders holding an installed copy's data
+        bool exeWritable;
         std::string dataDir, settings, fallback;
     };
     const Case cases[] = {
-        {"portable, writable", true, false, true, exe, exe + "pairlet.ini", ""},
-        {"portable, read-only", true, false, false, exe, user + "pairlet.ini", exe + "pairlet.ini"},
-        {"portable wins over a shared copy", true, true, true, exe, exe + "pairlet.ini", ""},
-        {"installed", false, true, false, share, user + "pairlet.ini", share + "pairlet.ini"},
-        {"installed, run as root", false, true, true, share, user + "pairlet.ini", share + "pairlet.ini"},
-        {"no data: reported beside the program", false, false, true, exe, exe + "pairlet.ini", ""},
+        {"portable, writable", exe, true, {}, true, exe, exe + "pairlet.ini", ""},
+        {"portable, read-only", exe, true, {}, false, exe, user + "pairlet.ini", exe + "pairlet.ini"},
+        {"portable wins over a shared copy", exe, true, {share}, true, exe, exe + "pairlet.ini", ""},
+        {"installed", exe, false, {share}, false, share, user + "pairlet.ini", share + "pairlet.ini"},
+        {"installed, run as root", exe, false, {share}, true, share, user + "pairlet.ini", share + "pairlet.ini"},
+        {"no data: reported beside the program", exe, false, {}, true, exe, exe + "pairlet.ini", ""},
+        {"Debian: games/ and share/games/", "/usr/games/", false, {"/usr/share/games/pairlet/"}, false,
+         "/usr/share/games/pairlet/", user + "pairlet.ini", "/usr/share/games/pairlet/pairlet.ini"},
+        {"games/ and share/", "/usr/games/", false, {"/usr/share/pairlet/"}, false, "/usr/share/pairlet/",
+         user + "pairlet.ini", "/usr/share/pairlet/pairlet.ini"},
+        {"both: the build's folder first", exe, false, {games, share}, false, share, user + "pairlet.ini",
+         share + "pairlet.ini"},
+        {"only share/games/ beside bin/", exe, false, {games}, false, games, user + "pairlet.ini", games + "pairlet.ini"},
     };
     for (const Case& c : cases) {
         FakeProbe probe;
-        if (c.dataBeside) probe.files.insert(exe + "blknotes.ico");
-        if (c.dataShared) probe.files.insert(share + "blknotes.ico");
-        if (c.exeWritable) probe.writable = {exe, share, "/opt/game/"};
-        const Locations where = FindLocations(exe, user, probe);
+        if (c.dataBeside) probe.files.insert(c.exeDir + "blknotes.ico");
+        for (const std::string& dir : c.installed) probe.files.insert(dir + "blknotes.ico");
+        if (c.exeWritable) probe.writable = {c.exeDir, share, games, "/opt/game/"};
+        const Locations where = FindLocations(c.exeDir, user, probe);
         EXPECT_EQ(where.dataDir, c.dataDir) << c.name;
         EXPECT_EQ(where.settingsFile, c.settings) << c.name;
         EXPECT_EQ(where.defaultSettings, c.fallback) << c.name;
         EXPECT_EQ(where.perUser, !c.fallback.empty()) << c.name;
     }
+}
+
+TEST(Locations, PerUserFolderIsPairletWhateverTheApplicationName) {
+    QTemporaryDir home;
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    const QString savedName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("io.github.pairlet.Pairlet");
+    const std::string dir = userDataDir();
+    QCoreApplication::setApplicationName(savedName);
+    if (saved.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", saved);
+    EXPECT_EQ(dir, home.path().toStdString() + "/pairlet/");
 }
 
 TEST(Locations, SystemProbeSeesFilesAndFolders) {
