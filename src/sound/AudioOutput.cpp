@@ -97,10 +97,8 @@ void quietAlsa() {
     [[maybe_unused]] static const bool once = [] {
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         if (driver && std::strcmp(driver, "alsa") == 0) return false;
-        void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-        if (!lib) return false;
-        auto setHandler = reinterpret_cast<int (*)(decltype(&dropAlsaMessage))>(dlsym(lib, "snd_lib_error_set_handler"));
-        if (!setHandler) return false;
+        int (*setHandler)(decltype(&dropAlsaMessage)) = nullptr;
+        if (!DynamicLibrary("libasound.so.2").bind(setHandler, "snd_lib_error_set_handler")) return false;
         setHandler(&dropAlsaMessage);
         return true;
     }();
