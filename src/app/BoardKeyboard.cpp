@@ -9,8 +9,9 @@
 
 namespace pairlet {
 
-BoardKeyboard::BoardKeyboard(const Buttons& buttons, QWidget* spare, std::function<std::string()> boardSize)
-    : buttons_(buttons), spare_(spare), boardSize_(std::move(boardSize)) {
+BoardKeyboard::BoardKeyboard(const Buttons& buttons, ControlArea* area, QWidget* spare, QWidget* goodbye,
+                             std::function<std::string()> boardSize)
+    : buttons_(buttons), area_(area), spare_(spare), goodbye_(goodbye), boardSize_(std::move(boardSize)) {
     for (SSCommand* b : buttons_) {
         // Only the board's tab stop takes Tab; arrows move between buttons.
         b->setFocusPolicy(Qt::ClickFocus);
@@ -63,7 +64,7 @@ void BoardKeyboard::setTabStop(int index) {
 void BoardKeyboard::buttonVanishing(int index) {
     SSCommand* b = buttons_[size_t(index)];
     if (b->isHidden()) return;
-    const bool focused = b->window()->focusWidget() == b;
+    const bool focused = b->window()->focusWidget() == b && holds_ == 0;
     if (index != tabStop_ && !focused) return;
     int next = -1;
     for (int i = index + 1; i < kAllButtons && next < 0; ++i)
@@ -84,10 +85,50 @@ void BoardKeyboard::buttonShown(int index) {
     SSCommand* b = buttons_[size_t(index)];
     if (tabStop_ < 0 || buttons_[size_t(tabStop_)]->isHidden()) setTabStop(index);
     QWidget* focus = b->window()->focusWidget();
-    if (refocus_ && (!focus || focus == spare_)) {
+    if (refocus_ && holds_ == 0 && (!focus || focus == spare_)) {
         refocus_ = false;
         b->setFocus(Qt::OtherFocusReason);
     }
+}
+
+bool BoardKeyboard::onBoard(const QWidget* widget) const {
+    return widget && std::find(buttons_.begin(), buttons_.end(), widget) != buttons_.end();
+}
+
+int BoardKeyboard::firstShown() const {
+    for (int i = 0; i < kAllButtons; ++i)
+        if (!buttons_[size_t(i)]->isHidden()) return i;
+    return -1;
+}
+
+void BoardKeyboard::hold() {
+    if (holds_++ > 0) return;
+    heldOnBoard_ = refocus_ || onBoard(spare_->window()->focusWidget());
+    area_->holdFocus(true);
+}
+
+void BoardKeyboard::release() {
+    if (holds_ == 0 || --holds_ > 0) return;
+    area_->holdFocus(false);
+    // The window's own focus, also while a modal dialog has the keyboard:
+    // moved there, it is spoken when the window is active again.
+    QWidget* focus = spare_->window()->focusWidget();
+    const int first = firstShown();
+    auto usable = [](const QWidget* w) { return w && !w->isHidden() && w->isEnabled(); };
+    QWidget* target = focus;
+    if (heldOnBoard_ && first >= 0) target = buttons_[size_t(first)];
+    else if (!usable(focus) || focus == goodbye_) target = usable(spare_) || first < 0 ? spare_ : buttons_[size_t(first)];
+    refocus_ = heldOnBoard_ && first < 0;
+    if (first >= 0 && (tabStop_ < 0 || buttons_[size_t(tabStop_)]->isHidden())) setTabStop(first);
+    if (target && target != focus) target->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardKeyboard::commandVanishing(QWidget* command) {
+    if (holds_ > 0 || command->window()->focusWidget() != command) return;
+    // Not down the Tab chain, where goodbye waits: to the board, else New Game.
+    const int stop = tabStop_ >= 0 && !buttons_[size_t(tabStop_)]->isHidden() ? tabStop_ : firstShown();
+    if (stop >= 0) buttons_[size_t(stop)]->setFocus(Qt::OtherFocusReason);
+    else if (command != spare_ && !spare_->isHidden() && spare_->isEnabled()) spare_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace pairlet

@@ -10,17 +10,30 @@ class QWidget;
 
 namespace pairlet {
 
+class ControlArea;
 class SSCommand;
 
 // The board by keyboard: one board button is the board's stop in the Tab
 // chain, the arrows, Home and End move between the buttons still there,
-// and a button that vanishes hands the focus on.
+// and a button that vanishes hands the focus on. A screen reader speaks
+// every move of the focus, so a batch of changes moves it once at most.
 class BoardKeyboard : public QObject {
 public:
     using Buttons = std::array<SSCommand*, kAllButtons>;
-    // boardSize tells the layout the arrows follow; spare takes the focus
-    // while the board is empty.
-    BoardKeyboard(const Buttons& buttons, QWidget* spare, std::function<std::string()> boardSize);
+    // boardSize tells the layout the arrows follow; spare (New Game) takes
+    // the focus while the board is empty; the focus is never left on
+    // goodbye, where one Enter would end the program.
+    BoardKeyboard(const Buttons& buttons, ControlArea* area, QWidget* spare, QWidget* goodbye,
+                  std::function<std::string()> boardSize);
+
+    // Around a deal, a mode switch or a judged guess: the focus stays where
+    // it is while buttons vanish and come back, then moves once: to the
+    // board's first button if it was on the board, else to the spare if it
+    // was lost or is on goodbye.
+    void hold();
+    void release();
+    // Before a top button is hidden or disabled.
+    void commandVanishing(QWidget* command);
 
     // Takes Tab from now on; -1 for none.
     void setTabStop(int index);
@@ -35,11 +48,18 @@ protected:
 private:
     bool move(int from, int key);
 
+    int firstShown() const;
+    bool onBoard(const QWidget* widget) const;
+
     const Buttons& buttons_;
+    ControlArea* area_;
     QWidget* spare_;
+    QWidget* goodbye_;
     std::function<std::string()> boardSize_;
     int tabStop_ = -1;
     bool refocus_ = false;  // the board emptied under the focus
+    int holds_ = 0;
+    bool heldOnBoard_ = false;  // the focus was on the board when held
 };
 
 }  // namespace pairlet

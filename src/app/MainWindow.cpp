@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "system/Files.h"
+#include "widgets/Announcer.h"
 #include "widgets/Widgets.h"
 #include "screens/Screens.h"
 
@@ -38,6 +39,7 @@ MainWindow::MainWindow(Services services)
       champions_(services_.settingsFile.empty() ? services_.appDir + "pairlet.ini" : services_.settingsFile,
                  services_.defaultSettings),
       sounds_(services_.appDir, services_.sound),
+      clues_(PictureClues::load(services_.appDir + "clues.txt")),
       ending_({[this] { winner_.stop(); }, [this] { save(); }, [this] { writeSettings(); }, [this] { close(); },
                [this] {
                    if (services_.endProgram) services_.endProgram();
@@ -55,12 +57,18 @@ MainWindow::MainWindow(Services services)
     surfaces_.work = Bitmap(32, 32, 0xff000000u);
     effects_ = std::make_unique<EffectPlayer>(surfaces_, *this, services_.pauser);
     game_ = std::make_unique<Game>(state_, *this, services_.random);
-    // The sound first: a won game's fanfare ends before its champion is asked for.
-    game_->addListener(sounds_);
-    game_->addListener(*this);
 
     buildControls();
     buildMenus();
+
+    announcer_ = std::make_unique<Announcer>(client_);
+    narrator_ = std::make_unique<GameNarrator>([this](const QString& s) { announcer_->say(s); }, clues_);
+    // The sound first: a won game's fanfare ends before it is told and
+    // before its champion is asked for.
+    game_->addListener(sounds_);
+    game_->addListener(*names_);
+    game_->addListener(*narrator_);
+    game_->addListener(*this);
 
     winner_.setInterval(500);
     connect(&winner_, &QTimer::timeout, this, [this] { game_->winnerTick(); });
@@ -84,7 +92,7 @@ void MainWindow::buildControls() {
         return b;
     };
     connect(makeCommand(Command::NewGame, QStringLiteral("New Game")), &SSCommand::clicked, this,
-            [this] { game_->newGame(); });
+            [this] { withFocusKept([this] { game_->newGame(); }); });
     connect(makeCommand(Command::Guess, QStringLiteral("Guess?")), &SSCommand::clicked, this, [this] { guess(); });
     connect(makeCommand(Command::Goodbye, QStringLiteral("Goodbye")), &SSCommand::clicked, this,
             [this] { goodbye(); });
@@ -104,9 +112,9 @@ void MainWindow::buildControls() {
     panels_[Panel::Player1]->setCaption(QStringLiteral("Player No.1"));
     panels_[Panel::Player2]->setCaption(QStringLiteral("Player No.2"));
     panels_[Panel::Player1]->setForeColour(kRed);
-    keyboard_ = std::make_unique<BoardKeyboard>(buttons_, commands_[Command::NewGame],
-                                                [this] { return state_.boardSize; });
-    names_ = std::make_unique<ScreenReaderNames>(buttons_, picture_, panels_, *game_);
+    keyboard_ = std::make_unique<BoardKeyboard>(buttons_, static_cast<ControlArea*>(client_), commands_[Command::NewGame],
+                                                commands_[Command::Goodbye], [this] { return state_.boardSize; });
+    names_ = std::make_unique<ScreenReaderNames>(buttons_, picture_, panels_, *game_, clues_);
     // The top buttons lie above the board in stacking order.
     for (auto& [c, b] : commands_) b->raise();
     commands_[Command::Guess]->raise();
@@ -115,7 +123,7 @@ void MainWindow::buildControls() {
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     newGameAction_ = file->addAction(QStringLiteral("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
-                                     [this] { game_->newGame(); });
+                                     [this] { withFocusKept([this] { game_->newGame(); }); });
     exitAction_ = file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), this,
                                   [this] { exitProgram(); });
 
@@ -152,11 +160,17 @@ void MainWindow::onMenu(MenuItem m) {
     switch (m) {
     case MenuItem::Lib16: game_->clickLib16(); break;
     case MenuItem::Lib256: game_->clickLib256(); break;
-    case MenuItem::Beginner: game_->clickBeginner(); break;
-    case MenuItem::Intermediate: game_->clickIntermediate(); break;
-    case MenuItem::TwoPlayer: game_->clickTwoPlayer(); break;
+    case MenuItem::Beginner: withFocusKept([this] { game_->clickBeginner(); }); break;
+    case MenuItem::Intermediate: withFocusKept([this] { game_->clickIntermediate(); }); break;
+    case MenuItem::TwoPlayer: withFocusKept([this] { game_->clickTwoPlayer(); }); break;
     case MenuItem::HighScores: highScores(); break;
     }
+}
+
+void MainWindow::withFocusKept(const std::function<void()>& change) {
+    keyboard_->hold();
+    change();
+    keyboard_->release();
 }
 
 SSCommand* MainWindow::command(Command c) const { return commands_.at(c); }
@@ -282,7 +296,13 @@ void MainWindow::resetHighScores() {
 }
 
 void MainWindow::guess() {
-    ShowGuess(this, [this](const QString& typed) { game_->guessJudged(IsRightGuess(state_.pictureName, typed)); });
+    // The clues uncovered so far, read with the text box.
+    ShowGuess(
+        this,
+        [this](const QString& typed) {
+            withFocusKept([&] { game_->guessJudged(IsRightGuess(state_.pictureName, typed)); });
+        },
+        names_->clues());
 }
 
 // ---- BoardView ----
@@ -317,8 +337,15 @@ void MainWindow::repaintWindow() {
 }
 
 void MainWindow::setCommandGeometry(Command c, const Rect& r) { commands_[c]->setGeometry(toQRect(r)); }
-void MainWindow::setCommandVisible(Command c, bool visible) { commands_[c]->setVisible(visible); }
-void MainWindow::setCommandEnabled(Command c, bool enabled) { commands_[c]->setEnabled(enabled); }
+void MainWindow::setCommandVisible(Command c, bool visible) {
+    if (!visible) keyboard_->commandVanishing(commands_[c]);
+    commands_[c]->setVisible(visible);
+}
+
+void MainWindow::setCommandEnabled(Command c, bool enabled) {
+    if (!enabled) keyboard_->commandVanishing(commands_[c]);
+    commands_[c]->setEnabled(enabled);
+}
 void MainWindow::setPanelGeometry(Panel p, const Rect& r) { panels_[p]->setGeometry(toQRect(r)); }
 void MainWindow::setPanelVisible(Panel p, bool visible) { panels_[p]->setVisible(visible); }
 void MainWindow::setPanelEnabled(Panel p, bool enabled) { panels_[p]->setEnabled(enabled); }

@@ -10,9 +10,11 @@
 
 #include "app/BoardKeyboard.h"
 #include "app/Ending.h"
+#include "app/GameNarrator.h"
 #include "app/ScreenReaderNames.h"
 #include "champions/ChampionsFile.h"
 #include "effects/Effects.h"
+#include "game/Clues.h"
 #include "game/Game.h"
 #include "core/Pause.h"
 #include "core/Random.h"
@@ -26,6 +28,7 @@ class QLabel;
 
 namespace pairlet {
 
+class Announcer;
 class SSCommand;
 class SSPanel;
 
@@ -81,6 +84,8 @@ public:
     QLabel* picture() const { return picture_; }
     QWidget* client() const { return client_; }
     QTimer& winnerTimer() { return winner_; }
+    Announcer& announcer() { return *announcer_; }
+    const ScreenReaderNames& screenReaderNames() const { return *names_; }
     int saveCount() const { return champions_.saveCount(); }
 
     // BoardView
@@ -120,6 +125,8 @@ private:
     void buildMenus();
     void buildControls();
     void onMenu(MenuItem m);
+    // A change that may deal a new board: the focus moves once at most.
+    void withFocusKept(const std::function<void()>& change);
     ChampionContext championContext();
     void highScores();
     void checkChampion(int lastRow);
@@ -136,6 +143,7 @@ private:
     std::unique_ptr<EffectPlayer> effects_;
     std::unique_ptr<Game> game_;
     GameSounds sounds_;
+    PictureClues clues_;
 
     QWidget* client_ = nullptr;
     QLabel* picture_ = nullptr;
@@ -151,6 +159,8 @@ private:
     Ending ending_;
     std::unique_ptr<BoardKeyboard> keyboard_;
     std::unique_ptr<ScreenReaderNames> names_;
+    std::unique_ptr<Announcer> announcer_;
+    std::unique_ptr<GameNarrator> narrator_;
 };
 
 }  // namespace pairlet

@@ -12,23 +12,55 @@ namespace {
 
 QString faceText(Face face) { return face == Face::Up ? QStringLiteral("face up") : QStringLiteral("face down"); }
 
+const char* sizeOf(int buttons) { return buttons == 12 ? "beginner" : "intermediate"; }
+
 }  // namespace
 
 ScreenReaderNames::ScreenReaderNames(const Buttons& buttons, QLabel* picture, const std::map<Panel, SSPanel*>& panels,
-                                     const Game& game)
-    : buttons_(buttons), picture_(picture), panels_(panels), game_(game) {
+                                     const Game& game, const PictureClues& clues)
+    : buttons_(buttons), picture_(picture), panels_(panels), game_(game), pictureClues_(clues) {
     faces_.fill(faceText(Face::Down));
+}
+
+QString ScreenReaderNames::buttonName(int index, const BoardLayout& layout) {
+    const int columns = layout.buttons / layout.rows;
+    const int row = index % layout.rows;
+    const int column = index / layout.rows;
+    return QStringLiteral("Button %1, row %2, column %3").arg(row * columns + column + 1).arg(row + 1).arg(column + 1);
 }
 
 void ScreenReaderNames::nameAll() {
     if (named_) return;
     named_ = true;
     picture_->setAccessibleName(QStringLiteral("Hidden picture"));
-    for (int i = 0; i < kAllButtons; ++i) {
-        buttons_[size_t(i)]->setAccessibleName(QStringLiteral("Button %1").arg(i + 1));
-        buttons_[size_t(i)]->setAccessibleDescription(faces_[size_t(i)]);
-    }
+    picture_->setAccessibleDescription(clues_);
+    nameButtons();
+    for (int i = 0; i < kAllButtons; ++i) buttons_[size_t(i)]->setAccessibleDescription(faces_[size_t(i)]);
     turnChanged();
+}
+
+void ScreenReaderNames::nameButtons() {
+    const BoardLayout layout = BoardLayout::of(sizeOf(boardButtons_));
+    for (int i = 0; i < kAllButtons; ++i) {
+        const QString name = i < layout.buttons ? buttonName(i, layout) : QStringLiteral("Button %1").arg(i + 1);
+        if (buttons_[size_t(i)]->accessibleName() != name) buttons_[size_t(i)]->setAccessibleName(name);
+    }
+}
+
+void ScreenReaderNames::dealt(int buttons) {
+    if (buttons == boardButtons_) return;
+    boardButtons_ = buttons;
+    if (named_) nameButtons();
+}
+
+void ScreenReaderNames::pictureUncovered(const std::string& picture, int pairsFound, int pairs) {
+    QStringList readable;
+    for (const std::string& clue : pictureClues_.readableOf(picture, pairsFound, pairs))
+        readable << QString::fromStdString(clue);
+    const QString clues = readable.isEmpty() ? QString() : QStringLiteral("Clues: ") + readable.join(QStringLiteral("; "));
+    if (clues == clues_) return;
+    clues_ = clues;
+    if (named_) picture_->setAccessibleDescription(clues_);
 }
 
 void ScreenReaderNames::faceChanged(int index, Face face) {

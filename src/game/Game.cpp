@@ -132,6 +132,8 @@ void Game::dealBoard() {
     state_.pictureName = TwoDigits(number) + library;
     view_.setPicture(state_.appDir + state_.pictureName + ".bmp");
     tell([n](GameListener& l) { l.dealt(n); });
+    if (twoPlayerMode_) tell([this](GameListener& l) { l.firstToPlay(turn_); });
+    tell([this, n](GameListener& l) { l.pictureUncovered(state_.pictureName, 0, n / 2); });
 }
 
 void Game::newGame() {
@@ -192,6 +194,7 @@ void Game::clickButton(int index) {
                 tell([&](GameListener& l) { l.matched(first, index, found, pairs - found); });
                 const int mine = turn_ == Player::One ? state_.clickCount : matchCount_;
                 tell([&](GameListener& l) { l.scored(turn_, mine); });
+                tell([&](GameListener& l) { l.pictureUncovered(state_.pictureName, found, pairs); });
                 if (found == 24) {
                     const Winner w = winner();
                     tell([w](GameListener& l) { l.competitionOver(w); });
@@ -203,6 +206,7 @@ void Game::clickButton(int index) {
                 view_.setPanelCaption(Panel::Matches, "Matches: " + std::to_string(matchCount_));
                 const int found = matchCount_;
                 tell([&](GameListener& l) { l.matched(first, index, found, pairs - found); });
+                tell([&](GameListener& l) { l.pictureUncovered(state_.pictureName, found, pairs); });
                 const int clicks = state_.clickCount;
                 if (state_.boardSize == "beginner" && matchCount_ == 6) {
                     tell([clicks](GameListener& l) { l.won(clicks, 9); });
@@ -290,6 +294,7 @@ void Game::clickTwoPlayer() {
         turn_ = Player::One;
         showTurn();
         view_.setPicture("");
+        tell([](GameListener& l) { l.modeChanged(true); });
         dealBoard();
         view_.setCommandGeometry(Command::NewGame, commandRect(Command::NewGame, true));
         view_.setCommandGeometry(Command::Goodbye, commandRect(Command::Goodbye, true));
@@ -298,7 +303,6 @@ void Game::clickTwoPlayer() {
         view_.setCommandEnabled(Command::Guess, true);
         view_.setPanelEnabled(Panel::Player1, true);
         view_.setPanelEnabled(Panel::Player2, true);
-        tell([](GameListener& l) { l.modeChanged(true); });
     } else {
         for (Command c : tops) view_.setCommandVisible(c, false);
         for (Panel p : panels) view_.setPanelVisible(p, false);
@@ -321,6 +325,7 @@ void Game::clickTwoPlayer() {
         turn_ = Player::One;
         showTurn();
         view_.setPicture("");
+        tell([](GameListener& l) { l.modeChanged(false); });
         dealBoard();
         view_.setCommandGeometry(Command::NewGame, commandRect(Command::NewGame, false));
         view_.setCommandGeometry(Command::Goodbye, commandRect(Command::Goodbye, false));
@@ -328,7 +333,6 @@ void Game::clickTwoPlayer() {
         view_.setCommandVisible(Command::Goodbye, true);
         view_.setPanelVisible(Panel::Clicks, true);
         view_.setPanelVisible(Panel::Matches, true);
-        tell([](GameListener& l) { l.modeChanged(false); });
     }
     view_.setBusy(false);
 }
@@ -392,6 +396,8 @@ void Game::guessJudged(bool right) {
         state_.guessWinner = guesser == Player::One ? "PLAYER 1" : "PLAYER 2";
         for (int i = 0; i < kAllButtons; ++i) view_.setButtonVisible(i, false);
         tell([&](GameListener& l) { l.guessed(guesser, true); });
+        const int pairs = static_cast<int>(board_.size()) / 2;
+        tell([&](GameListener& l) { l.pictureUncovered(state_.pictureName, pairs, pairs); });
         const Winner w = winner();
         tell([w](GameListener& l) { l.competitionOver(w); });
         startWinnerBlink();

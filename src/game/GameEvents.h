@@ -17,6 +17,14 @@ public:
 
     // A new board, every button face down and every count at zero.
     virtual void dealt(int buttons) { (void)buttons; }
+    // A two-player board was dealt and this player starts: the last game's
+    // winner, else player 1.
+    virtual void firstToPlay(Player player) { (void)player; }
+    // How much of the hidden picture (e.g. "05lib256") shows: none after a
+    // deal, more with each pair found, all of it after a right guess.
+    virtual void pictureUncovered(const std::string& picture, int pairsFound, int pairs) {
+        (void)picture, (void)pairsFound, (void)pairs;
+    }
     // A button was picked and turns face up; sound is its file on the board.
     virtual void picked(int index, const std::string& sound) { (void)index, (void)sound; }
     // A one-player game counted a click.

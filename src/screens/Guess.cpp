@@ -47,9 +47,11 @@ const Answers kAnswers[] = {
 
 class GuessDialog final : public TitlelessDialog {
 public:
-    GuessDialog(QWidget* parent, std::function<void(const QString&)> judge)
+    GuessDialog(QWidget* parent, std::function<void(const QString&)> judge, const QString& clues)
         : TitlelessDialog(parent, QSize(257, 111)), judge_(std::move(judge)) {
         setObjectName(QStringLiteral("Guess"));
+        // No title bar: the name is for screen readers.
+        setAccessibleName(QStringLiteral("Guess the picture"));
         QWidget* client = this->client();
 
         auto* lblGuess = new QLabel(QStringLiteral("Type in what the picture is:"), client);
@@ -68,6 +70,9 @@ public:
         box.setColor(QPalette::Base, kTextBoxYellow);
         box.setColor(QPalette::Text, QColor(0, 0, 0));
         txtGuess_->setPalette(box);
+        // The label names the box for screen readers (labelled-by).
+        lblGuess->setBuddy(txtGuess_);
+        txtGuess_->setAccessibleDescription(clues);
 
         auto* cmdCancel = new DialogButton(QStringLiteral("Cancel"), client);
         cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -134,8 +139,8 @@ bool IsRightGuess(const std::string& pictureName, const QString& typed) {
     return AcceptedAnswers(pictureName).contains(NormaliseGuess(typed), Qt::CaseSensitive);
 }
 
-void ShowGuess(QWidget* parent, const std::function<void(const QString&)>& judge) {
-    QPointer<GuessDialog> guess = new GuessDialog(parent, judge);
+void ShowGuess(QWidget* parent, const std::function<void(const QString&)>& judge, const QString& clues) {
+    QPointer<GuessDialog> guess = new GuessDialog(parent, judge, clues);
     placeModal(guess);
     guess->exec();
     delete guess.data();

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include "widgets/Announcer.h"
 #include "widgets/Ui.h"
 
 namespace pairlet {
@@ -37,8 +38,6 @@ void drawBevel(QPainter& p, QRect r, int width, bool raised) {
     }
 }
 
-// Focus ring and accessibility hooks, set up once for the whole program.
-void installHooks();
 // Tells assistive tools that a panel's caption changed.
 void announceCaption(SSPanel* panel);
 
@@ -241,6 +240,13 @@ QFont FitCaptionFont(const QFont& font, const QString& text, int width) {
 
 ControlArea::ControlArea(QWidget* parent) : QWidget(parent) { installHooks(); }
 
+bool ControlArea::focusNextPrevChild(bool next) {
+    // Qt asks here, through the parents, when the focused control is hidden
+    // or disabled; true tells it the focus has been seen to.
+    if (focusHeld_) return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
 namespace {
 
 // Whether the last input came from the keyboard; the focus ring shows only
@@ -351,8 +357,16 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
         return new PanelAccessible(static_cast<SSPanel*>(object));
     if (className == QLatin1String(ControlArea::staticMetaObject.className()))
         return new AreaAccessible(static_cast<ControlArea*>(object));
+    // Orca speaks a notification being shown, and inside a status bar
+    // without the word "notification".
+    if (className == QLatin1String(AnnounceRegion::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    if (className == QLatin1String(AnnounceSlot::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
 }
+
+}  // namespace
 
 void installHooks() {
     static bool installed = false;
@@ -364,26 +378,28 @@ void installHooks() {
     qApp->installEventFilter(focusCue);
 }
 
+namespace {
+
 std::function<void(QAccessibleEvent*)>& listener() {
     static std::function<void(QAccessibleEvent*)> l;
     return l;
 }
 
-void tell(QAccessibleEvent* event) {
-    if (listener()) listener()(event);
-    if (AssistiveToolsMayListen()) QAccessible::updateAccessibility(event);
-}
-
 void announceCaption(SSPanel* panel) {
     QAccessibleValueChangeEvent value(panel, plainCaption(panel->caption()));
-    tell(&value);
+    TellAssistiveTools(&value);
     if (panel->accessibleName().isEmpty()) {
         QAccessibleEvent name(panel, QAccessible::NameChanged);
-        tell(&name);
+        TellAssistiveTools(&name);
     }
 }
 
 }  // namespace
+
+void TellAssistiveTools(QAccessibleEvent* event) {
+    if (listener()) listener()(event);
+    if (AssistiveToolsMayListen()) QAccessible::updateAccessibility(event);
+}
 
 void setAccessibilityListener(std::function<void(QAccessibleEvent*)> l) { listener() = std::move(l); }
 

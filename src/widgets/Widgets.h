@@ -92,6 +92,19 @@ class ControlArea : public QWidget {
     Q_OBJECT
 public:
     explicit ControlArea(QWidget* parent = nullptr);
+
+    // While held, a control that is hidden or disabled keeps the focus
+    // instead of Qt passing it down the Tab chain, so that a batch of changes
+    // (a new deal) does not walk the focus through every control; the holder
+    // then puts the focus where it belongs.
+    void holdFocus(bool held) { focusHeld_ = held; }
+    bool focusHeld() const { return focusHeld_; }
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    bool focusHeld_ = false;
 };
 
 // Keyboard focus is shown by a ring on the focused control, but only after
@@ -105,6 +118,11 @@ void drawFocusRing(QPainter& p, const QRect& r);
 // caption); a listener, if set, hears the same. Tests listen here: an
 // offscreen screen has no assistive tools.
 void setAccessibilityListener(std::function<void(QAccessibleEvent*)> listener);
+// The focus ring and the accessibility factory, set up once for the whole
+// program; the program's widgets call it themselves.
+void installHooks();
+// Tells assistive tools (once any may listen) and that listener of an event.
+void TellAssistiveTools(QAccessibleEvent* event);
 
 // Nothing can listen before the program's first window is on screen, and the
 // first word to assistive tools starts the connection to them (several

@@ -57,8 +57,9 @@ TEST(Accessibility, ControlsAreNamedByWhatTheyShow) {
     const Expected table[] = {
         {w.command(Command::NewGame), QAccessible::Button, "New Game"},
         {w.command(Command::Goodbye), QAccessible::Button, "Goodbye"},
-        {w.boardButton(0), QAccessible::Button, "Button 1"},
-        {w.boardButton(11), QAccessible::Button, "Button 12"},
+        {w.boardButton(0), QAccessible::Button, "Button 1, row 1, column 1"},
+        {w.boardButton(1), QAccessible::Button, "Button 5, row 2, column 1"},
+        {w.boardButton(11), QAccessible::Button, "Button 12, row 3, column 4"},
         {w.panel(Panel::Clicks), QAccessible::StaticText, "Clicks: 0"},
         {w.panel(Panel::Matches), QAccessible::StaticText, "Matches: 0"},
         {w.picture(), QAccessible::Graphic, "Hidden picture"},

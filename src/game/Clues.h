@@ -1,0 +1,34 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pairlet {
+
+// Short clues to each hidden picture, from vague to precise and never its
+// answer, so that a player who cannot see the picture can guess in step
+// with one who can: one more clue may be read for each share uncovered.
+class PictureClues {
+public:
+    // "[05lib256]" starts a picture's clues, then one clue a line; blank
+    // lines and lines starting with '#' are skipped.
+    static PictureClues parse(const std::string& text);
+    // No clues at all when the file cannot be read.
+    static PictureClues load(const std::string& path);
+
+    // In order, vague first; none for an unknown picture.
+    const std::vector<std::string>& of(const std::string& picture) const;
+    std::vector<std::string> pictures() const;
+
+    // How many of a picture's clues may be read once pairsFound of its pairs
+    // are found: the board splits into clues + 1 equal shares, one clue for
+    // each share uncovered, so the most precise comes only near the end.
+    static int readable(int clues, int pairsFound, int pairs);
+    // Those clues of the picture.
+    std::vector<std::string> readableOf(const std::string& picture, int pairsFound, int pairs) const;
+
+private:
+    std::map<std::string, std::vector<std::string>> clues_;
+};
+
+}  // namespace pairlet
