@@ -34,6 +34,7 @@ void Announcer::say(const QString& sentence) {
     if (sentence.isEmpty() || !AssistiveToolsMayListen()) return;
     const qint64 now = clock_.elapsed();
     // A slot maybe not read yet is left alone: a new one takes its turn.
+    // Hidden and without a description, a slot costs little.
     AnnounceSlot* slot = now - lastUse_[next_] >= kReuseAfterMs ? pool_[next_] : addSlot(next_);
     lastUse_[next_] = now;
     next_ = (next_ + 1) % pool_.size();

@@ -24,10 +24,11 @@ public:
 
 // Speaks short sentences through the screen reader without moving the
 // focus. Orca 43 speaks nothing else a Qt 6.4 program sends (changed names,
-// descriptions, values, alerts): only a notification object being shown,
-// and it reads the object's name when it gets to the event, some 50-100 ms
-// later. So each sentence takes a slot of its own, a slot is used again
-// only once it has surely been read, and sentences said together are
+// descriptions, values, alerts): only a notification object being shown.
+// It asks for the object's name when it gets to the event, which is seconds
+// later when the program was busy (an effect, a sound played to its end)
+// and Orca's question waited. So each sentence takes a slot of its own, a
+// slot is used again only long after, and sentences said together are
 // spoken in order.
 class Announcer {
 public:
@@ -39,8 +40,9 @@ public:
     AnnounceRegion* region() const { return region_; }
     int slotCount() const { return int(pool_.size()); }
 
-    // A slot is used again only this long after its last sentence.
-    static constexpr qint64 kReuseAfterMs = 1000;
+    // A slot is used again only this long after its last sentence: far
+    // longer than the program is ever busy.
+    static constexpr qint64 kReuseAfterMs = 30000;
 
 private:
     AnnounceSlot* addSlot(size_t at);
