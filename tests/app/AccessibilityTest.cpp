@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "support/ModalDriver.h"
+#include "screens/Guess.h"
 #include "widgets/Widgets.h"
 
 namespace pairlet {
@@ -129,6 +131,133 @@ TEST(Accessibility, TheRedNamePanelSaysWhoseTurnItIs) {
     EXPECT_EQ(name(w.panel(Panel::Player1)), "Player No.1");
     w.game().newGame();
     EXPECT_EQ(name(w.panel(Panel::Player2)), "Player No.2, to play");
+}
+
+}  // namespace
+}  // namespace pairlet
+
+namespace pairlet {
+namespace {
+
+using test::ShownApp;
+
+// What the announcer says: notifications shown inside a status bar, the
+// only thing Orca 43 speaks without a move of the focus.
+class Spoken {
+public:
+    Spoken() {
+        setAccessibilityListener([this](QAccessibleEvent* e) {
+            if (e->type() != QAccessible::ObjectShow) return;
+            QAccessibleInterface* i = e->accessibleInterface();
+            if (!i || i->role() != QAccessible::Notification) return;
+            EXPECT_EQ(i->parent()->role(), QAccessible::StatusBar);
+            EXPECT_TRUE(i->text(QAccessible::Description).isEmpty());
+            said << i->text(QAccessible::Name);
+        });
+    }
+    ~Spoken() { setAccessibilityListener({}); }
+    QStringList said;
+    std::string text() const { return said.join(" | ").toStdString(); }
+};
+
+void pick(MainWindow& w, int i) {
+    QAccessible::queryAccessibleInterface(w.boardButton(i))->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+}
+
+TEST(Accessibility, EveryEventOfAGameIsSpokenInOrderWithoutMovingTheFocus) {
+    ShownApp app("beginner");
+    ASSERT_TRUE(app.started && app.active);
+    MainWindow& w = *app.window;
+    Spoken spoken;
+    test::ModalDriver champion({[](QDialog*) {
+                                    QTest::keyClicks(QApplication::focusWidget(), "Kay");
+                                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                                },
+                                [](QDialog*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }});
+    QWidget* focus = QApplication::focusWidget();
+    const auto pairs = test::PairsOnBoard(w.game().board());
+    pick(w, pairs[0][0]);
+    pick(w, pairs[1][0]);
+    for (const auto& pair : pairs) {
+        pick(w, pair[0]);
+        pick(w, pair[1]);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000));
+    EXPECT_EQ(QApplication::focusWidget(), focus) << "picked by the screen reader's press, not the focus";
+    QStringList expected = {"Face up.", "1 click.", "No match.", "2 clicks."};
+    for (int k = 1; k <= 6; ++k) {
+        expected << "Face up." << QString("%1 clicks.").arg(2 * k + 1);
+        expected << (k < 6 ? QString("Match! %1 found, %2 left.").arg(k == 1 ? "1 pair" : QString("%1 pairs").arg(k)).arg(6 - k)
+                           : QString("Match! All 6 pairs found."));
+        expected << QString("%1 clicks.").arg(2 * k + 2);
+    }
+    expected << "You won in 14 clicks!";
+    EXPECT_EQ(spoken.text(), expected.join(" | ").toStdString());
+
+    spoken.said.clear();
+    w.newGameAction()->trigger();
+    w.action(MenuItem::TwoPlayer)->trigger();
+    EXPECT_EQ(spoken.text(), "New game, 12 buttons. | Two-player competition. | New game, 48 buttons. | Player 1 to play.");
+    spoken.said.clear();
+    const auto board = test::PairsOnBoard(w.game().board());
+    pick(w, board[0][0]);
+    pick(w, board[1][0]);
+    pick(w, board[2][0]);
+    pick(w, board[2][1]);
+    w.game().guessJudged(false);
+    w.game().guessJudged(true);
+    EXPECT_EQ(spoken.text(), "Face up. | No match. | Player 2 to play. | Face up. | Match! 1 pair found, 23 left. | "
+                             "Player 2 has 1 pair. | Player 2 guessed wrong. | Player 1 to play. | "
+                             "Player 1 guessed right! | Game over: Player 1 wins.");
+}
+
+TEST(Accessibility, CluesToTheHiddenPictureAreReadableAsItIsUncovered) {
+    ShownApp app("intermediate");
+    ASSERT_TRUE(app.started && app.active);
+    MainWindow& w = *app.window;
+    w.action(MenuItem::TwoPlayer)->trigger();
+    const PictureClues clues = PictureClues::load(app.folder.appDir() + "clues.txt");
+    const auto& all = clues.of(w.state().pictureName);
+    ASSERT_GE(all.size(), 5u) << w.state().pictureName;
+    auto description = [&] { return a11y(w.picture())->text(QAccessible::Description).toStdString(); };
+    EXPECT_EQ(description(), "");
+
+    Spoken spoken;
+    const auto pairs = test::PairsOnBoard(w.game().board());
+    int found = 0;
+    for (int share = 1; share <= 2; ++share) {
+        while (PictureClues::readable(int(all.size()), found, 24) < share) {
+            pick(w, pairs[size_t(found)][0]);
+            pick(w, pairs[size_t(found)][1]);
+            ++found;
+        }
+        std::string readable = "Clues: " + all[0];
+        if (share == 2) readable += "; " + all[1];
+        EXPECT_EQ(description(), readable) << found << " pairs found";
+        EXPECT_TRUE(spoken.said.contains(QString::fromStdString("Clue: " + all[size_t(share - 1)] + ".")));
+    }
+
+    // The guess box is named, labelled by its label and reads the clues.
+    bool looked = false;
+    test::ModalDriver guess([&](QDialog* box) {
+        EXPECT_EQ(a11y(box)->text(QAccessible::Name), "Guess the picture");
+        QWidget* text = QApplication::focusWidget();
+        EXPECT_EQ(a11y(text)->text(QAccessible::Name), "Type in what the picture is:");
+        EXPECT_EQ(a11y(text)->text(QAccessible::Description).toStdString(), description());
+        const auto labels = a11y(text)->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0].first->text(QAccessible::Name), "Type in what the picture is:");
+        looked = true;
+        QTest::keyClick(text, Qt::Key_Escape);
+    });
+    w.command(Command::Guess)->click();
+    EXPECT_TRUE(looked);
+
+    // Never the answer, even with the whole picture uncovered.
+    w.game().guessJudged(true);
+    for (const QString& answer : AcceptedAnswers(w.state().pictureName))
+        EXPECT_FALSE(QString::fromStdString(description()).toUpper().contains(answer));
 }
 
 }  // namespace

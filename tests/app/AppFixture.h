@@ -44,6 +44,7 @@ struct Folder {
                 const QString file = QString::fromStdString(name);
                 QFile::copy(data + "/" + file, path(file));
             }
+            QFile::copy(data + "/clues.txt", path("clues.txt"));  // read, not needed
         }
         if (ini) write("pairlet.ini", *ini);
     }

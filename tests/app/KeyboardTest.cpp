@@ -247,3 +247,99 @@ TEST(Keyboard, TwoPlayersPickAndGuessByKeys) {
 
 }  // namespace
 }  // namespace pairlet
+
+namespace pairlet {
+namespace {
+
+using test::ShownApp;
+
+// Counts the focus landing on a widget: each one a screen reader speaks.
+class FocusMoves {
+public:
+    FocusMoves() {
+        connection_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+            if (now) landed.push_back(now);
+        });
+    }
+    ~FocusMoves() { QObject::disconnect(connection_); }
+    std::vector<QWidget*> landed;
+
+private:
+    QMetaObject::Connection connection_;
+};
+
+TEST(Keyboard, ADealOrAModeSwitchMovesTheFocusOnceAndNeverThroughTheButtons) {
+    ShownApp app("intermediate");
+    ASSERT_TRUE(app.started && app.active);
+    MainWindow& w = *app.window;
+    ASSERT_TRUE(tabToBoard(w));
+    arrowTo(w, 15);
+
+    struct Step {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<QWidget*()> lands;  // where the focus ends
+        size_t moves;                     // how often it moved to get there
+    };
+    auto button = [&w](int i) { return [&w, i] { return static_cast<QWidget*>(w.boardButton(i)); }; };
+    auto command = [&w](Command c) { return [&w, c] { return static_cast<QWidget*>(w.command(c)); }; };
+    const Step steps[] = {
+        {"new game from the board", Qt::Key_N, Qt::ControlModifier, button(0), 1},
+        {"two players from the board's first button", Qt::Key_C, Qt::ControlModifier, button(0), 0},
+        {"arrow", Qt::Key_Right, Qt::NoModifier, button(6), 1},
+        {"one player from the board", Qt::Key_C, Qt::ControlModifier, button(0), 1},
+        {"12 buttons from the board", Qt::Key_B, Qt::ControlModifier, button(0), 0},
+        {"Shift+Tab to Goodbye", Qt::Key_Backtab, Qt::ShiftModifier, command(Command::Goodbye), 1},
+        {"48 buttons from Goodbye", Qt::Key_I, Qt::ControlModifier, command(Command::NewGame), 1},
+        {"two players from New Game", Qt::Key_C, Qt::ControlModifier, command(Command::NewGame), 0},
+        {"new game from New Game", Qt::Key_N, Qt::ControlModifier, command(Command::NewGame), 0},
+    };
+    for (const Step& s : steps) {
+        FocusMoves moves;
+        press(s.key, s.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), s.lands()) << s.what;
+        EXPECT_EQ(moves.landed.size(), s.moves) << s.what;
+    }
+}
+
+TEST(Keyboard, NoWayOfPlayingLeavesTheFocusOnGoodbye) {
+    ShownApp app("intermediate");
+    ASSERT_TRUE(app.started && app.active);
+    MainWindow& w = *app.window;
+    QWidget* goodbye = w.command(Command::Goodbye);
+
+    // Two players switched on while on Goodbye: one Enter would end it all.
+    ASSERT_TRUE(tabTo(goodbye));
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w.command(Command::NewGame));
+
+    // A right guess greys Guess? out under the focus.
+    const QString answer = AcceptedAnswers(w.state().pictureName).front();
+    KeyAnswers answers({{answer, Qt::Key_Return}});
+    ASSERT_TRUE(tabTo(w.command(Command::Guess)));
+    press(Qt::Key_Space);
+    ASSERT_EQ(answers.answered, (std::vector<QString>{"Guess"}));
+    reactivate();
+    EXPECT_EQ(QApplication::focusWidget(), w.command(Command::NewGame));
+
+    // Back to one player from Goodbye, then a won game from the board.
+    ASSERT_TRUE(tabTo(goodbye));
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w.command(Command::NewGame));
+    press(Qt::Key_B, Qt::ControlModifier);
+    KeyAnswers champion({{"Kay", Qt::Key_Return}, {"", Qt::Key_Return}});
+    ASSERT_TRUE(tabToBoard(w));
+    for (const auto& pair : pairsOf(w)) {
+        for (int i : pair) {
+            arrowTo(w, i);
+            press(Qt::Key_Space);
+        }
+    }
+    ASSERT_EQ(champion.answered, (std::vector<QString>{"Champ", "TopTen"}));
+    reactivate();
+    EXPECT_EQ(QApplication::focusWidget(), w.command(Command::NewGame));
+}
+
+}  // namespace
+}  // namespace pairlet
