@@ -68,6 +68,8 @@ ChampDialog::ChampDialog(QWidget* parent, ChampionContext& ctx)
     setObjectName(QStringLiteral("Champ"));
     QWidget* client = this->client();
 
+    // No title bar: the name is for screen readers.
+    setAccessibleName(QStringLiteral("New champion"));
     smile(client, 8, 8);
     auto* label = new QLabel(QStringLiteral("You are a Champion!! Enter Your Name"), client);
     label->setGeometry(56, 8, 169, 33);
@@ -87,6 +89,7 @@ ChampDialog::ChampDialog(QWidget* parent, ChampionContext& ctx)
     yellow.setColor(QPalette::Base, kTextBoxYellow);
     yellow.setColor(QPalette::Text, Qt::black);  // a dark desktop scheme would write white on it
     txtChamp_->setPalette(yellow);
+    label->setBuddy(txtChamp_);  // names the box for screen readers (labelled-by)
 
     cmdOk_ = new DialogButton(QStringLiteral("OK"), client);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
@@ -143,16 +146,19 @@ TopTenDialog::TopTenDialog(QWidget* parent, const ChampionsTable& table, const s
 
     for (int i = 0; i < 5; ++i) smile(this, 16 + 48 * i, 8);
 
-    QLabel* lblName = boxLabel(this, QRect(8, 48, 121, 17), QStringLiteral("Name"));
+    grid_ = new ChampionsGrid(this);
+    QLabel* lblName = boxLabel(grid_, QRect(8, 48, 121, 17), QStringLiteral("Name"));
     setFill(lblName, kHeaderYellow, true);
-    QLabel* lblScore = boxLabel(this, QRect(128, 48, 121, 17), QStringLiteral("Score"));
+    QLabel* lblScore = boxLabel(grid_, QRect(128, 48, 121, 17), QStringLiteral("Score"));
     setFill(lblScore, kHeaderYellow, true);
     for (int i = 0; i < 10; ++i) {
-        lblNames_[i] = boxLabel(this, QRect(8, 64 + 16 * i, 121, 17), QString());
-        lblScores_[i] = boxLabel(this, QRect(128, 64 + 16 * i, 121, 17), QString());
+        lblNames_[i] = boxLabel(grid_, QRect(8, 64 + 16 * i, 121, 17), QString());
+        lblScores_[i] = boxLabel(grid_, QRect(128, 64 + 16 * i, 121, 17), QString());
         setFill(lblNames_[i], kRowYellow, true);
         setFill(lblScores_[i], kRowYellow, true);
     }
+    grid_->setLabels(lblName, lblScore, lblNames_, lblScores_);
+    grid_->setHighlighted(highlighted_);
     (new TableFrame(this))->raise();
 
     cmdOk_ = new DialogButton(QStringLiteral("OK"), this);
@@ -189,6 +195,9 @@ void TopTenDialog::activate() {
         lblNames_[i]->setText(QString::fromStdString(c.name));
         lblScores_[i]->setText(QString::fromStdString(FormatScore(c.score)));
     }
+    // No label has words enough for Orca to read it with the window: the
+    // description is read instead.
+    setAccessibleDescription(grid_->spoken());
 }
 
 }  // namespace pairlet

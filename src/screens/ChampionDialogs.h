@@ -6,6 +6,7 @@
 
 #include "champions/SettingsText.h"
 #include "screens/ChampionFlow.h"
+#include "screens/ChampionsGrid.h"
 #include "widgets/Dialogs.h"
 
 class QLabel;
@@ -48,6 +49,7 @@ public:
     QLabel* nameLabel(int row) const { return lblNames_[row]; }
     QLabel* scoreLabel(int row) const { return lblScores_[row]; }
     DialogButton* okButton() const { return cmdOk_; }
+    ChampionsGrid* grid() const { return grid_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -62,6 +64,7 @@ private:
     const int highlighted_;
     std::array<QLabel*, 10> lblNames_{};
     std::array<QLabel*, 10> lblScores_{};
+    ChampionsGrid* grid_;
     DialogButton* cmdOk_;
     bool activated_ = false;
 };

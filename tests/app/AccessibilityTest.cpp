@@ -192,7 +192,7 @@ TEST(Accessibility, EveryEventOfAGameIsSpokenInOrderWithoutMovingTheFocus) {
                            : QString("Match! All 6 pairs found."));
         expected << QString("%1 clicks.").arg(2 * k + 2);
     }
-    expected << "You won in 14 clicks!";
+    expected << "You won in 14 clicks!" << "New champion: number 1 of 10, 14 clicks.";
     EXPECT_EQ(spoken.text(), expected.join(" | ").toStdString());
 
     spoken.said.clear();
