@@ -10,8 +10,13 @@
 namespace pairlet {
 
 BoardKeyboard::BoardKeyboard(const Buttons& buttons, ControlArea* area, QWidget* spare, QWidget* goodbye,
-                             std::function<std::string()> boardSize)
-    : buttons_(buttons), area_(area), spare_(spare), goodbye_(goodbye), boardSize_(std::move(boardSize)) {
+                             std::function<std::string()> boardSize, std::function<int()> openPick)
+    : buttons_(buttons),
+      area_(area),
+      spare_(spare),
+      goodbye_(goodbye),
+      boardSize_(std::move(boardSize)),
+      openPick_(std::move(openPick)) {
     for (SSCommand* b : buttons_) {
         // Only the board's tab stop takes Tab; arrows move between buttons.
         b->setFocusPolicy(Qt::ClickFocus);
@@ -66,11 +71,14 @@ void BoardKeyboard::buttonVanishing(int index) {
     if (b->isHidden()) return;
     const bool focused = b->window()->focusWidget() == b && holds_ == 0;
     if (index != tabStop_ && !focused) return;
+    // Not to the open first pick either: a match takes it away next.
+    const int open = openPick_ ? openPick_() : -1;
+    auto stays = [&](int i) { return !buttons_[size_t(i)]->isHidden() && i != open; };
     int next = -1;
     for (int i = index + 1; i < kAllButtons && next < 0; ++i)
-        if (!buttons_[size_t(i)]->isHidden()) next = i;
+        if (stays(i)) next = i;
     for (int i = index - 1; i >= 0 && next < 0; --i)
-        if (!buttons_[size_t(i)]->isHidden()) next = i;
+        if (stays(i)) next = i;
     setTabStop(next);
     if (!focused) return;
     if (next >= 0) {

@@ -24,7 +24,7 @@ public:
     // the focus while the board is empty; the focus is never left on
     // goodbye, where one Enter would end the program.
     BoardKeyboard(const Buttons& buttons, ControlArea* area, QWidget* spare, QWidget* goodbye,
-                  std::function<std::string()> boardSize);
+                  std::function<std::string()> boardSize, std::function<int()> openPick);
 
     // Around a deal, a mode switch or a judged guess: the focus stays where
     // it is while buttons vanish and come back, then moves once: to the
@@ -56,6 +56,7 @@ private:
     QWidget* spare_;
     QWidget* goodbye_;
     std::function<std::string()> boardSize_;
+    std::function<int()> openPick_;  // vanishes with its partner: no place for the focus
     int tabStop_ = -1;
     bool refocus_ = false;  // the board emptied under the focus
     int holds_ = 0;

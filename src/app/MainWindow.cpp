@@ -113,7 +113,8 @@ void MainWindow::buildControls() {
     panels_[Panel::Player2]->setCaption(QStringLiteral("Player No.2"));
     panels_[Panel::Player1]->setForeColour(kRed);
     keyboard_ = std::make_unique<BoardKeyboard>(buttons_, static_cast<ControlArea*>(client_), commands_[Command::NewGame],
-                                                commands_[Command::Goodbye], [this] { return state_.boardSize; });
+                                                commands_[Command::Goodbye], [this] { return state_.boardSize; },
+                                                [this] { return game_->firstPick(); });
     names_ = std::make_unique<ScreenReaderNames>(buttons_, picture_, panels_, *game_, clues_);
     // The top buttons lie above the board in stacking order.
     for (auto& [c, b] : commands_) b->raise();
@@ -266,7 +267,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 ChampionContext MainWindow::championContext() {
     return {champions_.table(), state_.boardSize, state_.clickCount, state_.newChampion, state_.champName,
             services_.messages, [this] { save(); },
-            [this](int place, double score) { game_->championFiled(place, static_cast<int>(score)); }};
+            [this](int place, double score) {
+                game_->championFiled(place, static_cast<int>(score));
+                announcer_->flush();  // before the table is read out
+            }};
 }
 
 void MainWindow::highScores() {
@@ -278,6 +282,8 @@ void MainWindow::highScores() {
 void MainWindow::won(int, int lastRow) { checkChampion(lastRow); }
 
 void MainWindow::checkChampion(int lastRow) {
+    // The win is told before the window asking for a name.
+    announcer_->flush();
     ChampionContext ctx = championContext();
     CheckChampion(this, lastRow, ctx);
 }

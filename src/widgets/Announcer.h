@@ -1,9 +1,10 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
-#include <vector>
+#include <deque>
 
 namespace pairlet {
 
@@ -24,33 +25,39 @@ public:
 
 // Speaks short sentences through the screen reader without moving the
 // focus. Orca 43 speaks nothing else a Qt 6.4 program sends (changed names,
-// descriptions, values, alerts): only a notification object being shown.
-// It asks for the object's name when it gets to the event, which is seconds
-// later when the program was busy (an effect, a sound played to its end)
-// and Orca's question waited. So each sentence takes a slot of its own, a
-// slot is used again only long after, and sentences said together are
-// spoken in order.
+// descriptions, values, alerts): only a notification object being shown,
+// whose name it then asks for. An answer that takes longer than 800 ms
+// (the program busy with an effect or a sound played to its end) makes
+// AT-SPI give the program up as hung and the sentence is lost; so sentences
+// wait until the program is back in its event loop, or until flush() just
+// before a window that waits for the player. Each sentence is a new object
+// that keeps its name (assistive tools may keep a name they once read), let
+// go only long after; sentences said together are spoken in order.
 class Announcer {
 public:
     // The region is hidden inside parent and takes no room.
     explicit Announcer(QWidget* parent);
 
     void say(const QString& sentence);
+    // Tells the sentences waiting now.
+    void flush();
 
     AnnounceRegion* region() const { return region_; }
-    int slotCount() const { return int(pool_.size()); }
+    // Sentences still held.
+    int held() const { return int(said_.size()); }
 
-    // A slot is used again only this long after its last sentence: far
-    // longer than the program is ever busy.
-    static constexpr qint64 kReuseAfterMs = 30000;
+    // How long a sentence is held: far longer than any client takes to read it.
+    static constexpr qint64 kHoldMs = 30000;
 
 private:
-    AnnounceSlot* addSlot(size_t at);
-
+    struct Said {
+        AnnounceSlot* slot;
+        qint64 when;
+    };
     AnnounceRegion* region_;
-    std::vector<AnnounceSlot*> pool_;
-    std::vector<qint64> lastUse_;
-    size_t next_ = 0;
+    QStringList waiting_;
+    bool flushQueued_ = false;
+    std::deque<Said> said_;
     QElapsedTimer clock_;
 };
 

@@ -157,7 +157,11 @@ public:
     }
     ~Spoken() { setAccessibilityListener({}); }
     QStringList said;
-    std::string text() const { return said.join(" | ").toStdString(); }
+    // What was said once the program is back in its event loop.
+    std::string text() {
+        QCoreApplication::processEvents();
+        return said.join(" | ").toStdString();
+    }
 };
 
 void pick(MainWindow& w, int i) {
@@ -235,6 +239,7 @@ TEST(Accessibility, CluesToTheHiddenPictureAreReadableAsItIsUncovered) {
         std::string readable = "Clues: " + all[0];
         if (share == 2) readable += "; " + all[1];
         EXPECT_EQ(description(), readable) << found << " pairs found";
+        QCoreApplication::processEvents();
         EXPECT_TRUE(spoken.said.contains(QString::fromStdString("Clue: " + all[size_t(share - 1)] + ".")));
     }
 

@@ -143,3 +143,62 @@ TEST(Pointer, CustomPointerIsALargeTwoColourArrow) {
 
 }  // namespace
 }  // namespace pairlet
+
+#include <QAccessible>
+#include <QStringList>
+
+#include "widgets/Announcer.h"
+
+namespace pairlet {
+namespace {
+
+// What Orca 43 speaks: a notification shown inside a status bar; its name
+// read when the event is handled.
+struct Told {
+    QStringList names;
+    std::vector<QObject*> objects;
+    Told() {
+        setAccessibilityListener([this](QAccessibleEvent* e) {
+            if (e->type() != QAccessible::ObjectShow) return;
+            QAccessibleInterface* i = e->accessibleInterface();
+            ASSERT_NE(i, nullptr);
+            EXPECT_EQ(i->role(), QAccessible::Notification);
+            EXPECT_EQ(i->parent()->role(), QAccessible::StatusBar);
+            EXPECT_TRUE(i->text(QAccessible::Description).isEmpty());
+            names << i->text(QAccessible::Name);
+            objects.push_back(e->object());
+        });
+    }
+    ~Told() { setAccessibilityListener({}); }
+};
+
+TEST(Announcer, SentencesWaitForTheEventLoopAndEachKeepsAnObjectOfItsOwn) {
+    QWidget window;
+    window.resize(100, 100);
+    Announcer announcer(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_FALSE(announcer.region()->isVisible());  // takes no room on screen
+
+    Told told;
+    announcer.say("No match.");
+    announcer.say("Player 2 to play.");
+    announcer.say("");
+    EXPECT_TRUE(told.names.isEmpty()) << "told while the program may still be busy";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told.names, (QStringList{"No match.", "Player 2 to play."}));
+
+    // Said again, and told at once before a window that waits for the player.
+    announcer.say("No match.");
+    announcer.flush();
+    EXPECT_EQ(told.names.size(), 3);
+    ASSERT_EQ(told.objects.size(), 3u);
+    EXPECT_NE(told.objects[2], told.objects[0]) << "a name once read is never changed";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(told.objects[0])->text(QAccessible::Name), "No match.");
+    EXPECT_EQ(announcer.held(), 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told.names.size(), 3) << "told once";
+}
+
+}  // namespace
+}  // namespace pairlet
