@@ -12,12 +12,17 @@ Usage (inside a session with the program running, see tools/orca_session.sh -x):
                                  place 3, the table, then two players, a
                                  wrong guess, back to one player, Goodbye
     atspi_game.py one            a whole 12-button game, then Goodbye
-    atspi_game.py two ANSWERS    two players: picks until the first clue is
+    atspi_game.py two ANSWERS CLUES [LIBRARY]
+                                 two players: picks until the first clue is
                                  heard, then guesses from the clues until
                                  right (ANSWERS: src/screens/Guess.cpp,
-                                 CLUES: data/clues.txt, for the guesses)
+                                 CLUES: data/clues.txt; LIBRARY: lib16 or
+                                 lib256, the pictures chosen, as a player
+                                 knows them)
 Exit 0 when everything was heard as expected, 1 otherwise (with the reason
-and the transcript of what was heard).
+and the transcript of what was heard). ATSPI_GAME_PACE=SECONDS waits that
+long after each key, as a player listening to Orca does (default 0: as fast
+as the program answers).
 """
 import os
 import queue
@@ -152,13 +157,18 @@ class Ear:
         return self.focus
 
 
+PACE = float(os.environ.get("ATSPI_GAME_PACE", "0"))
+
+
 def key(k):
     print("        key   %s" % k, flush=True)
     subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=True)
+    time.sleep(PACE)
 
 
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+    time.sleep(PACE)
 
 
 BUTTON = re.compile(r"push button\|Button (\d+), row (\d+), column (\d+)")
@@ -434,7 +444,7 @@ def read_clues(path):
     return clues
 
 
-def two(ear, answers, clues):
+def two(ear, answers, clues, library=""):
     """Two players take turns by trying pairs until a clue is heard; then
     whoever is to play guesses from the clues heard, one candidate a turn."""
     start(ear)
@@ -464,7 +474,8 @@ def two(ear, answers, clues):
             while ear.unread and ear.unread[0].startswith("Clue: "):
                 heard_clues.append(ear.unread.pop(0)[len("Clue: "):-1])
             break
-    candidates = [p for p, c in clues.items() if c[:len(heard_clues)] == heard_clues and p in answers]
+    candidates = [p for p, c in clues.items()
+                  if c[:len(heard_clues)] == heard_clues and p in answers and p.endswith(library)]
     print("clues heard:", heard_clues, "candidates:", candidates, flush=True)
     for picture in candidates:
         tab_to(ear, r"push button\|Guess\?")
@@ -497,7 +508,7 @@ def main():
             elif sys.argv[1] == "one":
                 one(ear)
             else:
-                two(ear, read_answers(sys.argv[2]), read_clues(sys.argv[3]))
+                two(ear, read_answers(sys.argv[2]), read_clues(sys.argv[3]), sys.argv[4] if len(sys.argv) > 4 else "")
             outcome["rc"] = 0
             print("PASS: everything was heard in order", flush=True)
         except Failed as e:
