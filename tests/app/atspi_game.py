@@ -35,8 +35,15 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-APP = "pairlet"
 events = queue.Queue()
+
+
+def ours(app):
+    """The program's name on the bus: its desktop id, or "pairlet"."""
+    try:
+        return app is not None and "pairlet" in (app.name or "").lower()
+    except Exception:
+        return False
 
 
 class Failed(Exception):
@@ -47,7 +54,7 @@ def on_showing(ev):
     if not ev.detail1:
         return
     try:
-        if ev.host_application.name != APP or ev.source.getRole() != pyatspi.ROLE_NOTIFICATION:
+        if not ours(ev.host_application) or ev.source.getRole() != pyatspi.ROLE_NOTIFICATION:
             return
         # Read when heard: a slot keeps its sentence long after.
         events.put(("say", ev.source.name))
@@ -59,7 +66,7 @@ def on_focus(ev):
     if not ev.detail1:
         return
     try:
-        if ev.host_application.name != APP:
+        if not ours(ev.host_application):
             return
         events.put(("focus", "%s|%s" % (ev.source.getRoleName(), ev.source.name)))
     except Exception:
@@ -274,7 +281,7 @@ def application():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app and app.name == APP:
+        if ours(app):
             return app
     return None
 
