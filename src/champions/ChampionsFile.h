@@ -20,11 +20,16 @@ public:
     // champions. False when nothing could be read; the values stay as they were.
     bool load();
 
-    // Writes the table with these two settings, which it keeps.
+    // Writes the table with these two settings, which it keeps. Under the
+    // file's save lock the file is read again first: when another copy of the
+    // program has changed its champions since this one read or wrote it, the
+    // champions filed here since then are added to that file's (see
+    // MergeChampions), and the table in memory becomes the merged one. The
+    // settings are this copy's: the last to save wins.
     WriteResult save(const std::string& pictureLibrary, const std::string& boardSize);
 
-    // Writes these two settings and the starting table, then reads the file
-    // back. On failure the table in memory stays as it was.
+    // Writes these two settings and the starting table at once, then reads the
+    // file back. On failure the table in memory stays as it was.
     WriteResult reset(const std::string& pictureLibrary, const std::string& boardSize);
 
     const std::string& path() const { return path_; }
@@ -38,6 +43,8 @@ private:
     std::string path_;
     std::string defaultPath_;
     Settings settings_;
+    // The champions as this copy last read or wrote the file.
+    ChampionsTable base_;
     int saveCount_ = 0;
 };
 

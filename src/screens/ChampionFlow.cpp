@@ -11,6 +11,17 @@ void showTable(QWidget* parent, const ChampionContext& ctx, int highlighted) {
     topTen.exec();
 }
 
+// The new champion's display row once written: the save may have added
+// champions another copy of the program filed meanwhile. Ties stay below
+// those already there, so it is the lowest row with its name and score; -1
+// when ten better ones came in.
+int rowOf(const ChampionContext& ctx, const Champion& champion) {
+    const int f = FirstChampionRow(ctx.boardSize);
+    for (int r = 9; r >= 0; --r)
+        if (ctx.table[size_t(f + r)] == champion) return r;
+    return -1;
+}
+
 }  // namespace
 
 void CheckChampion(QWidget* parent, int lastRow, ChampionContext& ctx) {
@@ -27,9 +38,10 @@ void CheckChampion(QWidget* parent, int lastRow, ChampionContext& ctx) {
 
     ctx.newChampion = false;
     const double score = ctx.clickCount;
-    const int row = InsertChampion(ctx.table, ctx.boardSize, ctx.champName, score);
+    InsertChampion(ctx.table, ctx.boardSize, ctx.champName, score);
     if (ctx.saveTable) ctx.saveTable();
-    if (ctx.filed) ctx.filed(row + 1, score);
+    const int row = rowOf(ctx, {ctx.champName, score});
+    if (ctx.filed && row >= 0) ctx.filed(row + 1, score);
     showTable(parent, ctx, row);
 }
 

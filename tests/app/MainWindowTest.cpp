@@ -625,20 +625,6 @@ TEST(OutsideEnding, LogoutAndALostDisplaySaveAndNothingBeforeTheStart) {
     }
 }
 
-// Whether the running child has handlers for all the signals given.
-bool catches(qint64 pid, std::vector<int> signals_) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (!line.startsWith("SigCgt:")) continue;
-        const qulonglong caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
-        qulonglong wanted = 0;
-        for (int s : signals_) wanted |= 1ull << (s - 1);
-        return (caught & wanted) == wanted;
-    }
-    return false;
-}
-
 // The program itself, started headless in a folder of its own, waits at its
 // intro when the signals come.
 TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
@@ -673,15 +659,15 @@ TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
         ASSERT_TRUE(child.waitForStarted());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         const std::vector<int> ending = {SIGTERM, SIGINT, SIGHUP};
-        while (!catches(child.processId(), ending) && std::chrono::steady_clock::now() < deadline)
+        while (!test::CatchesSignals(child.processId(), ending) && std::chrono::steady_clock::now() < deadline)
             QThread::msleep(2);
-        ASSERT_TRUE(catches(child.processId(), ending));
+        ASSERT_TRUE(test::CatchesSignals(child.processId(), ending));
         for (size_t i = 0; i < c.sent.size(); ++i) {
             // The next one only once the handler has taken this one (the
             // first SIGINT gives SIGINT back to its default): pending
             // signals of one kind would merge.
             if (i > 0) {
-                while (catches(child.processId(), {c.sent[i - 1]}) && std::chrono::steady_clock::now() < deadline) {
+                while (test::CatchesSignals(child.processId(), {c.sent[i - 1]}) && std::chrono::steady_clock::now() < deadline) {
                 }
             }
             kill(pid_t(child.processId()), c.sent[i]);
