@@ -68,4 +68,6 @@ NameProblem CheckName(const QString& name) {
     return NameProblem::None;
 }
 
+std::string NameToFile(const QString& name) { return OneLineName(name.toStdString()); }
+
 }  // namespace pairlet

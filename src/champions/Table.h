@@ -36,5 +36,7 @@ enum class NameProblem { None, Empty, TooLong, Comma };
 // Length as the player sees it: user-perceived characters, not code units.
 int NameLength(const QString& name);
 NameProblem CheckName(const QString& name);
+// An accepted name as the table and the file hold it (see OneLineName).
+std::string NameToFile(const QString& name);
 
 }  // namespace pairlet

@@ -111,7 +111,7 @@ void ChampDialog::okClicked() {
     const QString name = txtChamp_->text();
     switch (CheckName(name)) {
     case NameProblem::None:
-        ctx_.champName = name.toStdString();
+        ctx_.champName = NameToFile(name);
         accepted_ = true;
         accept();
         return;
