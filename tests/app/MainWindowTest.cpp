@@ -19,9 +19,14 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "AppFixture.h"
 #include "support/ModalDriver.h"
@@ -684,6 +689,56 @@ TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
         }
         EXPECT_EQ(QDir(folder.dir.path()).entryList({"pairlet.ini.tmp*"}, QDir::Files), QStringList());
     }
+}
+
+// A sound server that takes the connection and never answers (stopped, or
+// hung): the program still ends within a second of SIGTERM, with the file
+// saved, whether the signal comes while the sound is still connecting or
+// after it has given the server up.
+TEST(OutsideEnding, AHungSoundServerNeverHoldsTheEnding) {
+    QByteArray lf = defaultIni();
+    lf.replace("\r\n", "\n");
+    Folder folder(&lf);
+    const QString program = folder.path("pairlet");
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("PAIRLET_DATA_DIR") + "/pairlet", program));
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+
+    const std::string socketPath = folder.path("pulse.sock").toStdString();
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof addr.sun_path);
+    socketPath.copy(addr.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 64), 0);  // taken, never answered
+
+    for (int waitMs : {0, 300, 2500}) {
+        SCOPED_TRACE("SIGTERM " + std::to_string(waitMs) + " ms after the start");
+        folder.write("pairlet.ini", lf);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("SDL_AUDIODRIVER");
+        env.insert("PULSE_SERVER", QString::fromStdString("unix:" + socketPath));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(program, {});
+        ASSERT_TRUE(child.waitForStarted());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!test::CatchesSignals(child.processId(), {SIGTERM}) && std::chrono::steady_clock::now() < deadline)
+            QThread::msleep(2);
+        QThread::msleep(waitMs);
+        const auto sent = std::chrono::steady_clock::now();
+        kill(pid_t(child.processId()), SIGTERM);
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+        std::printf("ended %.3f s after SIGTERM\n", took);
+        EXPECT_LT(took, 1.0);
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0);
+        EXPECT_EQ(folder.read("pairlet.ini"), defaultIni());
+    }
+    ::close(listener);
 }
 
 }  // namespace
