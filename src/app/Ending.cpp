@@ -13,6 +13,7 @@ void Ending::leaveGame() {
 
 void Ending::fromOutside() {
     if (started_) {
+        if (!ended_) steps_.fileTypedName(true);
         leaveGame();
         return;
     }
@@ -22,11 +23,15 @@ void Ending::fromOutside() {
 }
 
 void Ending::forSession() {
-    if (started_ && !ended_) steps_.save();
+    if (started_ && !ended_) {
+        steps_.fileTypedName(true);
+        steps_.save();
+    }
 }
 
 void Ending::atExit() {
     if (started_ && !ended_) {
+        steps_.fileTypedName(false);
         steps_.saveQuietly();
         ended_ = true;
     }

@@ -14,6 +14,9 @@ public:
         std::function<void()> saveQuietly;   // no windows: the display is gone
         std::function<void()> closeWindow;   // the close box's way, once ended
         std::function<void()> leave;         // leaves the event loop
+        // A name typed in the open champion's box is filed (see
+        // FileTypedChampion); closeBox: windows may still be touched.
+        std::function<void(bool closeBox)> fileTypedName = [](bool) {};
     };
     explicit Ending(Steps steps) : steps_(std::move(steps)) {}
 
@@ -26,6 +29,8 @@ public:
 
     // Goodbye and Exit: save, close, leave.
     void leaveGame();
+    // The three endings from outside file a champion whose name is typed and
+    // would be accepted, then save.
     // A signal: as Exit once started; before that, just leave.
     void fromOutside();
     // The session manager's request before logout: the file is written now.

@@ -42,7 +42,8 @@ MainWindow::MainWindow(Services services)
                [this] {
                    if (services_.endProgram) services_.endProgram();
                    else QApplication::exit(0);
-               }}) {
+               },
+               [](bool closeBox) { FileTypedChampion(closeBox); }}) {
     setWindowTitle(QStringLiteral("PAIRLET"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

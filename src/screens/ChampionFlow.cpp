@@ -6,6 +6,20 @@
 namespace pairlet {
 namespace {
 
+// The name box that is open, for an ending from outside; one at a time.
+struct OpenNameBox {
+    ChampDialog& box;
+    ChampionContext& ctx;
+    bool filed = false;
+};
+OpenNameBox* g_openNameBox = nullptr;
+
+// Files the champion named in ctx.champName into the table in memory.
+void file(ChampionContext& ctx) {
+    ctx.newChampion = false;
+    InsertChampion(ctx.table, ctx.boardSize, ctx.champName, ctx.clickCount);
+}
+
 void showTable(QWidget* parent, const ChampionContext& ctx, int highlighted) {
     TopTenDialog topTen(parent, ctx.table, ctx.boardSize, highlighted);
     topTen.exec();
@@ -32,17 +46,28 @@ void CheckChampion(QWidget* parent, int lastRow, ChampionContext& ctx) {
     bool named = false;
     {
         ChampDialog champ(parent, ctx);
+        OpenNameBox open{champ, ctx};
+        g_openNameBox = &open;
         named = champ.exec() == QDialog::Accepted;
+        g_openNameBox = nullptr;
+        if (open.filed) return;  // the ending writes it and leaves
     }
     if (!named) return;
 
-    ctx.newChampion = false;
     const double score = ctx.clickCount;
-    InsertChampion(ctx.table, ctx.boardSize, ctx.champName, score);
+    file(ctx);
     if (ctx.saveTable) ctx.saveTable();
     const int row = rowOf(ctx, {ctx.champName, score});
     if (ctx.filed && row >= 0) ctx.filed(row + 1, score);
     showTable(parent, ctx, row);
+}
+
+bool FileTypedChampion(bool closeBox) {
+    OpenNameBox* open = g_openNameBox;
+    if (!open || open->filed || !open->box.takeNameQuietly(closeBox)) return false;
+    open->filed = true;
+    file(open->ctx);
+    return true;
 }
 
 void ShowTopTen(QWidget* parent, ChampionContext& ctx) { showTable(parent, ctx, -1); }

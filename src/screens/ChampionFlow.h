@@ -31,6 +31,13 @@ struct ChampionContext {
 // new row highlighted; returns when both windows are closed.
 void CheckChampion(QWidget* parent, int lastRow, ChampionContext& ctx);
 
+// An ending from outside (a signal, a logout, the display going) while the
+// champion's name box is open: a name the box would accept is taken and the
+// champion filed as OK would file it, for the ending's save to write; no
+// table follows. closeBox: the box may be closed (not when the display is
+// gone). False when no box is open or its name would be refused.
+bool FileTypedChampion(bool closeBox);
+
 // Shows the champions of the current board size.
 void ShowTopTen(QWidget* parent, ChampionContext& ctx);
 

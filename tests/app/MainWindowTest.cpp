@@ -630,6 +630,76 @@ TEST(OutsideEnding, LogoutAndALostDisplaySaveAndNothingBeforeTheStart) {
     }
 }
 
+// An ending from outside while the champion's name box is open: a name the
+// box would accept is filed and saved, with no table after it; one it would
+// refuse is not, and nothing is said.
+TEST(OutsideEnding, ANameTypedInTheChampionBoxIsFiledAndSaved) {
+    enum class How { Signal, Logout, LostDisplay };
+    struct Case {
+        const char* what;
+        How how;
+        QString typed;
+        const char* filed;  // the first champion line, or null: the file as it was
+        int ends;
+    };
+    const std::vector<Case> cases = {
+        {"SIGTERM, a name", How::Signal, "Zoe", "Zoe,12", 1},
+        {"SIGTERM, a name with a NUL", How::Signal, QString::fromUtf16(u"Zo\0e", 4), "Zo e,12", 1},
+        {"SIGTERM, the box empty", How::Signal, "", nullptr, 1},
+        {"SIGTERM, a name with a comma", How::Signal, "Zo,e", nullptr, 1},
+        {"SIGTERM, 17 letters", How::Signal, QString(17, 'z'), nullptr, 1},
+        {"logout, a name", How::Logout, "Zoe", "Zoe,12", 0},
+        {"display lost, a name", How::LostDisplay, "Zoe", "Zoe,12", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder(defaultIni());
+        App app(folder);
+        app.onEnd = [] { QApplication::exit(0); };
+        OutsideEnding ending;
+        ending.setHandlers({[&] { app.window->endFromOutside(); }, [&] { app.window->saveForSession(); },
+                            [&] { app.window->saveAtExit(); }});
+        ASSERT_TRUE(app.window->startUp());
+        app.window->show();
+        bool typed = false, tableShown = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* table = qobject_cast<TopTenDialog*>(modal)) {
+                tableShown = true;
+                table->okButton()->click();
+            } else if (auto* champ = qobject_cast<ChampDialog*>(modal); champ && champ->isVisible()) {
+                if (typed) {
+                    champ->okButton()->click();  // the display is gone: the process would end here
+                    return;
+                }
+                typed = true;
+                champ->nameBox()->setText(c.typed);
+                if (c.how == How::Signal) raise(SIGTERM);
+                else if (c.how == How::Logout) app.window->saveForSession();
+                else app.window->saveAtExit();
+            }
+        });
+        poll.start(5);
+        winTheBoard(app);
+        pumpUntil([&] { return app.ends >= c.ends && !QApplication::activeModalWidget(); });
+        poll.stop();
+        EXPECT_TRUE(typed);
+        EXPECT_FALSE(tableShown);
+        const QByteArray saved = folder.read("pairlet.ini");
+        if (c.filed) {
+            EXPECT_TRUE(saved.startsWith("lib256\r\nbeginner\r\n" + QByteArray(c.filed) + "\r\nQuib,25\r\n"))
+                << saved.left(60).toStdString();
+        } else {
+            EXPECT_EQ(saved, defaultIni());
+        }
+        EXPECT_EQ(app.window->saveCount(), 1);
+        EXPECT_EQ(app.ends, c.ends);
+        EXPECT_TRUE(app.messages.shown.empty());
+        letLoopsRunAgain();
+    }
+}
+
 // The program itself, started headless in a folder of its own, waits at its
 // intro when the signals come.
 TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
