@@ -26,6 +26,8 @@ public:
     void abandon() { ended_ = true; }
     bool started() const { return started_; }
     bool ended() const { return ended_; }
+    // The ending's own save is under way (and may be telling the player).
+    bool saving() const { return saving_; }
 
     // Goodbye and Exit: save, close, leave.
     void leaveGame();
@@ -41,9 +43,12 @@ public:
     void windowClosing();
 
 private:
+    void save();
+
     Steps steps_;
     bool started_ = false;
     bool ended_ = false;
+    bool saving_ = false;
 };
 
 }  // namespace pairlet

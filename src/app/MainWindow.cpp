@@ -186,7 +186,7 @@ bool MainWindow::startUp() {
 
     if (!champions_.load()) {
         setBusy(false);
-        services_.messages.stop(nullptr,
+        messages_.stop(nullptr,
                                 QStringLiteral("Make sure the PAIRLET.INI file is in the same directory as the "
                                                "PAIRLET.EXE file."),
                                 QStringLiteral("PAIRLET INFORMATION"));
@@ -201,7 +201,7 @@ bool MainWindow::startUp() {
         QStringList names;
         for (const auto& m : missing) names << QString::fromStdString(m);
         setBusy(false);
-        services_.messages.stop(nullptr,
+        messages_.stop(nullptr,
                                 QStringLiteral("Pairlet cannot start: these files are missing from %1\n\n%2")
                                     .arg(QString::fromStdString(services_.appDir), names.join(QStringLiteral(", "))),
                                 QStringLiteral("PAIRLET INFORMATION"));
@@ -231,8 +231,8 @@ WriteResult MainWindow::writeSettings() { return champions_.save(state_.pictureL
 
 bool MainWindow::save() {
     WriteResult result = writeSettings();
-    if (!result.ok) {
-        services_.messages.stop(this,
+    if (!result.ok && !messages_.open()) {
+        messages_.stop(this,
                                 QStringLiteral("The champions and settings could not be saved to %1:\n%2")
                                     .arg(QString::fromStdString(settingsPath()), QString::fromStdString(result.error)),
                                 QStringLiteral("PAIRLET INFORMATION"));
@@ -252,8 +252,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 ChampionContext MainWindow::championContext() {
     return {champions_.table(), state_.boardSize, state_.clickCount, state_.newChampion, state_.champName,
-            services_.messages, [this] { save(); },
-            [this](int place, double score) { game_->championFiled(place, static_cast<int>(score)); }};
+            messages_, [this] { save(); },
+            [this](int place, double score) { game_->championFiled(place, static_cast<int>(score)); },
+            [this] { return ending_.ended(); }};
 }
 
 void MainWindow::highScores() {
@@ -272,7 +273,7 @@ void MainWindow::checkChampion(int lastRow) {
 void MainWindow::resetHighScores() {
     WriteResult result = champions_.reset(state_.pictureLibrary, state_.boardSize);
     if (!result.ok) {
-        services_.messages.stop(this,
+        messages_.stop(this,
                                 QStringLiteral("The champions could not be reset in %1:\n%2")
                                     .arg(QString::fromStdString(settingsPath()), QString::fromStdString(result.error)),
                                 QStringLiteral("PAIRLET INFORMATION"));

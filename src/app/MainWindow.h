@@ -46,6 +46,28 @@ struct Services {
     std::string defaultSettings = {};
 };
 
+// The player's message boxes, counted, so that none is put on top of
+// another (a save failing again while the program ends from outside).
+class CountedMessages final : public Messages {
+public:
+    explicit CountedMessages(Messages& inner) : inner_(inner) {}
+    void stop(QWidget* parent, const QString& text, const QString& title) override {
+        ++open_;
+        inner_.stop(parent, text, title);
+        --open_;
+    }
+    void info(QWidget* parent, const QString& text, const QString& title) override {
+        ++open_;
+        inner_.info(parent, text, title);
+        --open_;
+    }
+    bool open() const { return open_ > 0; }
+
+private:
+    Messages& inner_;
+    int open_ = 0;
+};
+
 // The game table: menus, top buttons, the board over its picture and the
 // status panels. It paints and forwards input; Game holds the rules.
 class MainWindow : public QMainWindow, public BoardView, public GameListener, public ButtonSurfaces {
@@ -130,6 +152,7 @@ private:
     std::vector<std::string> missingDataFiles() const;
 
     Services services_;
+    CountedMessages messages_{services_.messages};
     ProgramState state_;
     ChampionsFile champions_;
     EffectSurfaces surfaces_;

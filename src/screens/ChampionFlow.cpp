@@ -57,6 +57,7 @@ void CheckChampion(QWidget* parent, int lastRow, ChampionContext& ctx) {
     const double score = ctx.clickCount;
     file(ctx);
     if (ctx.saveTable) ctx.saveTable();
+    if (ctx.ended && ctx.ended()) return;
     const int row = rowOf(ctx, {ctx.champName, score});
     if (ctx.filed && row >= 0) ctx.filed(row + 1, score);
     showTable(parent, ctx, row);

@@ -24,6 +24,9 @@ struct ChampionContext {
     // A new champion was filed and written: its place (1..10 in the board's
     // block) and score.
     std::function<void(int place, double score)> filed = {};
+    // The program ended while the champion was written (from outside, as the
+    // save's message was up): no table follows.
+    std::function<bool()> ended = {};
 };
 
 // When clickCount beats the row lastRow (9 or 19), asks for the champion's

@@ -700,6 +700,62 @@ TEST(OutsideEnding, ANameTypedInTheChampionBoxIsFiledAndSaved) {
     }
 }
 
+// A save fails and says so; a signal while that message is up ends the
+// program at once, with no second message on top of the first.
+TEST(OutsideEnding, ASignalDuringASaveFailureMessageAddsNoOther) {
+    enum class Way { Exit, CloseBox, Champion };
+    struct Case {
+        const char* what;
+        Way way;
+        int saves;  // the champion's own save, then the ending's
+    };
+    const Case cases[] = {
+        {"Exit's save", Way::Exit, 1},
+        {"the close box's save", Way::CloseBox, 1},
+        {"a new champion's save", Way::Champion, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder(defaultIni());
+        App app(folder);
+        app.onEnd = [] { QApplication::exit(0); };
+        OutsideEnding ending;
+        ending.setHandlers({[&] { app.window->endFromOutside(); }, {}, {}});
+        ASSERT_TRUE(app.window->startUp());
+        app.window->show();
+        QFile::remove(folder.path("pairlet.ini"));
+        QDir(folder.dir.path()).mkdir("pairlet.ini");  // every write fails
+        app.messages.onShow = [&] {
+            if (app.messages.shown.size() > 1) return;
+            raise(SIGTERM);
+            pumpUntil([&] { return app.ends > 0; });
+        };
+        bool tableShown = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* champ = qobject_cast<ChampDialog*>(modal); champ && champ->isVisible()) {
+                champ->nameBox()->setText("Zoe");
+                champ->okButton()->click();
+            } else if (auto* table = qobject_cast<TopTenDialog*>(modal)) {
+                tableShown = true;
+                table->okButton()->click();
+            }
+        });
+        poll.start(5);
+        if (c.way == Way::Exit) app.window->exitAction()->trigger();
+        else if (c.way == Way::CloseBox) app.window->close();
+        else winTheBoard(app);
+        poll.stop();
+        EXPECT_EQ(app.messages.shown.size(), 1u);
+        EXPECT_EQ(app.ends, 1);
+        EXPECT_EQ(app.window->saveCount(), c.saves);
+        EXPECT_FALSE(tableShown);
+        EXPECT_FALSE(app.window->isVisible());
+        letLoopsRunAgain();
+    }
+}
+
 // The program itself, started headless in a folder of its own, waits at its
 // intro when the signals come.
 TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
