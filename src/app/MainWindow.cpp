@@ -21,6 +21,14 @@ namespace {
 
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
+// A picture file by the file system's bytes of its path, which Qt's own
+// loading (by a UTF-8 name) would not find in a folder that is not UTF-8.
+QPixmap pixmapOf(const std::string& path) {
+    QPixmap picture;
+    picture.loadFromData(readFileBytes(path));
+    return picture;
+}
+
 // The surfaces the effects draw from are built into the program.
 Bitmap builtInSurface(const char* resource, QRgb fallback) {
     QImage img(QString::fromLatin1(resource));
@@ -35,7 +43,9 @@ Bitmap builtInSurface(const char* resource, QRgb fallback) {
 
 MainWindow::MainWindow(Services services)
     : services_(std::move(services)),
-      champions_(services_.settingsFile.empty() ? services_.appDir + "pairlet.ini" : services_.settingsFile,
+      champions_(services_.settingsFile.empty() && services_.defaultSettings.empty()
+                     ? services_.appDir + "pairlet.ini"
+                     : services_.settingsFile,
                  services_.defaultSettings),
       sounds_(services_.appDir, services_.sound),
       ending_({[this] { winner_.stop(); }, [this] { save(); }, [this] { writeSettings(); }, [this] { close(); },
@@ -203,7 +213,7 @@ bool MainWindow::startUp() {
         setBusy(false);
         messages_.stop(nullptr,
                                 QStringLiteral("Pairlet cannot start: these files are missing from %1\n\n%2")
-                                    .arg(QString::fromStdString(services_.appDir), names.join(QStringLiteral(", "))),
+                                    .arg(displayPath(services_.appDir), names.join(QStringLiteral(", "))),
                                 QStringLiteral("PAIRLET INFORMATION"));
         ending_.abandon();
         return false;
@@ -232,10 +242,14 @@ WriteResult MainWindow::writeSettings() { return champions_.save(state_.pictureL
 bool MainWindow::save() {
     WriteResult result = writeSettings();
     if (!result.ok && !messages_.open()) {
-        messages_.stop(this,
-                                QStringLiteral("The champions and settings could not be saved to %1:\n%2")
-                                    .arg(QString::fromStdString(settingsPath()), QString::fromStdString(result.error)),
-                                QStringLiteral("PAIRLET INFORMATION"));
+        // No home, no per-user file: the shipped one was played on.
+        const QString text =
+            settingsPath().empty()
+                ? QStringLiteral("The champions and settings could not be saved: there is no home folder (HOME is "
+                                 "not set).")
+                : QStringLiteral("The champions and settings could not be saved to %1:\n%2")
+                      .arg(displayPath(settingsPath()), QString::fromStdString(result.error));
+        messages_.stop(this, text, QStringLiteral("PAIRLET INFORMATION"));
     }
     return result.ok;
 }
@@ -273,10 +287,12 @@ void MainWindow::checkChampion(int lastRow) {
 void MainWindow::resetHighScores() {
     WriteResult result = champions_.reset(state_.pictureLibrary, state_.boardSize);
     if (!result.ok) {
-        messages_.stop(this,
-                                QStringLiteral("The champions could not be reset in %1:\n%2")
-                                    .arg(QString::fromStdString(settingsPath()), QString::fromStdString(result.error)),
-                                QStringLiteral("PAIRLET INFORMATION"));
+        const QString text =
+            settingsPath().empty()
+                ? QStringLiteral("The champions could not be reset: there is no home folder (HOME is not set).")
+                : QStringLiteral("The champions could not be reset in %1:\n%2")
+                      .arg(displayPath(settingsPath()), QString::fromStdString(result.error));
+        messages_.stop(this, text, QStringLiteral("PAIRLET INFORMATION"));
         return;
     }
     state_.pictureLibrary = champions_.settings().pictureLibrary;
@@ -305,13 +321,13 @@ void MainWindow::setButtonGeometry(int index, const Rect& r) { buttons_[size_t(i
 void MainWindow::setButtonFace(int index, Face face) {
     // The face is read from its icon file at each use.
     std::string file = services_.appDir + (face == Face::Up ? "rednotes.ico" : "blknotes.ico");
-    buttons_[size_t(index)]->setPicture(QPixmap(QString::fromStdString(file)));
+    buttons_[size_t(index)]->setPicture(pixmapOf(file));
     names_->faceChanged(index, face);
 }
 
 void MainWindow::setPicture(const std::string& path) {
     if (path.empty()) picture_->clear();
-    else picture_->setPixmap(QPixmap(QString::fromStdString(path)));
+    else picture_->setPixmap(pixmapOf(path));
 }
 
 void MainWindow::repaintWindow() {

@@ -40,7 +40,9 @@ struct Services {
     std::function<void(QWidget* parent)> showIntro;
     // Ends the program; by default leaves the application's event loop.
     std::function<void()> endProgram = {};
-    // Where pairlet.ini is read and written; empty means appDir + "pairlet.ini".
+    // Where pairlet.ini is read and written; empty means appDir + "pairlet.ini",
+    // or, given defaultSettings, that the player has none (no home): the
+    // default is played on and no save can be made.
     std::string settingsFile = {};
     // Read instead when settingsFile cannot be; empty for none.
     std::string defaultSettings = {};

@@ -27,6 +27,7 @@ WriteResult ChampionsFile::save(const std::string& pictureLibrary, const std::st
     settings_.pictureLibrary = pictureLibrary;
     settings_.boardSize = boardSize;
     ++saveCount_;
+    if (path_.empty()) return {false, "there is no file to write"};
     SaveLock lock(path_);
     Settings next = settings_;
     // A file that cannot be read now is replaced with this copy's table.
@@ -43,6 +44,7 @@ WriteResult ChampionsFile::save(const std::string& pictureLibrary, const std::st
 WriteResult ChampionsFile::reset(const std::string& pictureLibrary, const std::string& boardSize) {
     settings_.pictureLibrary = pictureLibrary;
     settings_.boardSize = boardSize;
+    if (path_.empty()) return {false, "there is no file to write"};
     SaveLock lock(path_);
     WriteResult written = ResetSettings(lock, settings_);
     if (written.ok) base_ = settings_.champions;

@@ -11,7 +11,9 @@ namespace pairlet {
 // when no per-user file could be made.
 class ChampionsFile {
 public:
-    // defaultPath empty: there is nothing to fall back on.
+    // defaultPath empty: there is nothing to fall back on. path empty: there
+    // is no file of the player's (no home): the default is played on, and
+    // every save fails.
     explicit ChampionsFile(std::string path, std::string defaultPath = {});
 
     // Reads the file; when it cannot be read and is not there at all, reads

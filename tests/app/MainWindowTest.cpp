@@ -22,6 +22,9 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include <sys/socket.h>
@@ -489,6 +492,79 @@ TEST(StartUp, SettingsFileLocation) {
     }
 }
 
+// No home (HOME not set): no per-user file is made anywhere; the shipped
+// file is played on, and the exit says the champions could not be saved.
+TEST(StartUp, WithoutAHomeTheShippedFileIsPlayedAndTheExitSaysSo) {
+    const QByteArray shipped = defaultIni("intermediate");
+    Folder folder(&shipped);
+    struct ReadOnly : FileProbe {
+        bool fileReadable(const std::string& p) const override { return SystemFileProbe().fileReadable(p); }
+        bool folderWritable(const std::string&) const override { return false; }
+    };
+    const Locations where = FindLocations(folder.appDir(), UserDataDir(nullptr, nullptr), ReadOnly());
+    CopyDefaultSettings(where);
+    App app(folder, where.settingsFile, where.defaultSettings);
+    ASSERT_TRUE(app.window->startUp());
+    EXPECT_EQ(app.window->state().boardSize, "intermediate");
+    app.window->exitProgram();
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_EQ(app.messages.shown[0].text,
+              "The champions and settings could not be saved: there is no home folder (HOME is not set).");
+    EXPECT_EQ(folder.read("pairlet.ini"), shipped);
+    EXPECT_FALSE(QFile::exists("pairlet.ini"));
+    EXPECT_FALSE(QFile::exists("pairlet.ini.lock"));
+    EXPECT_EQ(QDir(folder.dir.path()).entryList({"pairlet.ini*"}, QDir::AllEntries), QStringList{"pairlet.ini"});
+}
+
+// The program in a portable folder whose path is not UTF-8 ("J\xfcrgen" in
+// Latin-1): it finds its data, plays, and saves beside itself.
+TEST(StartUp, APortableFolderWhosePathIsNotUtf8) {
+    QByteArray lf = defaultIni();
+    lf.replace("\r\n", "\n");
+    Folder folder(&lf);
+    namespace fs = std::filesystem;
+    const fs::path root = folder.dir.path().toStdString(), portable = root / "J\xfcrgen";
+    fs::create_directory(portable);
+    for (const auto& entry : fs::directory_iterator(root))
+        if (entry.path() != portable) fs::copy(entry.path(), portable / entry.path().filename());
+    fs::copy(fs::path(qEnvironmentVariable("PAIRLET_DATA_DIR").toStdString()) / "pairlet", portable / "pairlet");
+
+    // In this process: the pictures and faces load by the folder's bytes.
+    {
+        const std::string appDir = portable.string() + "/";
+        App app(folder, appDir + "pairlet.ini");
+        app.window = std::make_unique<MainWindow>(Services{appDir, app.sound, app.random, app.pauser, app.messages,
+                                                           {}, [] {}, appDir + "pairlet.ini"});
+        ASSERT_TRUE(app.window->startUp());
+        EXPECT_TRUE(app.messages.shown.empty());
+        EXPECT_FALSE(app.window->picture()->pixmap().isNull());
+    }
+
+    // The program itself.
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Started through the shell: a QString cannot name the program's path.
+    child.setWorkingDirectory(folder.dir.path());
+    child.start("/bin/sh", {"-c", "cd \"$(printf 'J\\374rgen')\" && exec ./pairlet"});
+    ASSERT_TRUE(child.waitForStarted());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!test::CatchesSignals(child.processId(), {SIGTERM}) && !child.waitForFinished(5) &&
+           std::chrono::steady_clock::now() < deadline) {
+    }
+    ASSERT_TRUE(test::CatchesSignals(child.processId(), {SIGTERM})) << "it did not start";
+    kill(pid_t(child.processId()), SIGTERM);
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0);
+    std::ifstream in(portable / "pairlet.ini", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved, defaultIni().toStdString());
+    fs::remove_all(portable);  // Qt cannot name it
+}
+
 // ---- Endings from outside ----
 
 // Clicks every pair of the dealt board; a champion's name is typed when asked.
@@ -670,7 +746,8 @@ TEST(OutsideEnding, ANameTypedInTheChampionBoxIsFiledAndSaved) {
                 table->okButton()->click();
             } else if (auto* champ = qobject_cast<ChampDialog*>(modal); champ && champ->isVisible()) {
                 if (typed) {
-                    champ->okButton()->click();  // the display is gone: the process would end here
+                    // The display is gone: the process would end here.
+                    if (c.how == How::LostDisplay) champ->okButton()->click();
                     return;
                 }
                 typed = true;
