@@ -20,6 +20,7 @@ inline std::string CheckSettingsBytes(std::string_view bytes) {
     for (const Champion& c : first->champions) {
         if (!std::isfinite(c.score)) return "a score is not finite";
         if (hasBreak(c.name) || c.name.find(',') != std::string::npos) return "a name holds a line break or a comma";
+        if (OneLineName(c.name) != c.name) return "a name holds a control character";
     }
 
     const std::string written = FormatSettings(*first);

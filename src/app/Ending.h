@@ -14,6 +14,9 @@ public:
         std::function<void()> saveQuietly;   // no windows: the display is gone
         std::function<void()> closeWindow;   // the close box's way, once ended
         std::function<void()> leave;         // leaves the event loop
+        // A name typed in the open champion's box is filed (see
+        // FileTypedChampion); closeBox: windows may still be touched.
+        std::function<void(bool closeBox)> fileTypedName = [](bool) {};
     };
     explicit Ending(Steps steps) : steps_(std::move(steps)) {}
 
@@ -23,9 +26,13 @@ public:
     void abandon() { ended_ = true; }
     bool started() const { return started_; }
     bool ended() const { return ended_; }
+    // The ending's own save is under way (and may be telling the player).
+    bool saving() const { return saving_; }
 
     // Goodbye and Exit: save, close, leave.
     void leaveGame();
+    // The three endings from outside file a champion whose name is typed and
+    // would be accepted, then save.
     // A signal: as Exit once started; before that, just leave.
     void fromOutside();
     // The session manager's request before logout: the file is written now.
@@ -36,9 +43,12 @@ public:
     void windowClosing();
 
 private:
+    void save();
+
     Steps steps_;
     bool started_ = false;
     bool ended_ = false;
+    bool saving_ = false;
 };
 
 }  // namespace pairlet

@@ -22,6 +22,14 @@ namespace {
 
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
+// A picture file by the file system's bytes of its path, which Qt's own
+// loading (by a UTF-8 name) would not find in a folder that is not UTF-8.
+QPixmap pixmapOf(const std::string& path) {
+    QPixmap picture;
+    picture.loadFromData(readFileBytes(path));
+    return picture;
+}
+
 // The surfaces the effects draw from are built into the program.
 Bitmap builtInSurface(const char* resource, QRgb fallback) {
     QImage img(QString::fromLatin1(resource));
@@ -36,7 +44,9 @@ Bitmap builtInSurface(const char* resource, QRgb fallback) {
 
 MainWindow::MainWindow(Services services)
     : services_(std::move(services)),
-      champions_(services_.settingsFile.empty() ? services_.appDir + "pairlet.ini" : services_.settingsFile,
+      champions_(services_.settingsFile.empty() && services_.defaultSettings.empty()
+                     ? services_.appDir + "pairlet.ini"
+                     : services_.settingsFile,
                  services_.defaultSettings),
       sounds_(services_.appDir, services_.sound),
       clues_(PictureClues::load(services_.appDir + "clues.txt")),
@@ -44,7 +54,8 @@ MainWindow::MainWindow(Services services)
                [this] {
                    if (services_.endProgram) services_.endProgram();
                    else QApplication::exit(0);
-               }}) {
+               },
+               [](bool closeBox) { FileTypedChampion(closeBox); }}) {
     setWindowTitle(QStringLiteral("PAIRLET"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -200,7 +211,7 @@ bool MainWindow::startUp() {
 
     if (!champions_.load()) {
         setBusy(false);
-        services_.messages.stop(nullptr,
+        messages_.stop(nullptr,
                                 QStringLiteral("Make sure the PAIRLET.INI file is in the same directory as the "
                                                "PAIRLET.EXE file."),
                                 QStringLiteral("PAIRLET INFORMATION"));
@@ -215,9 +226,9 @@ bool MainWindow::startUp() {
         QStringList names;
         for (const auto& m : missing) names << QString::fromStdString(m);
         setBusy(false);
-        services_.messages.stop(nullptr,
+        messages_.stop(nullptr,
                                 QStringLiteral("Pairlet cannot start: these files are missing from %1\n\n%2")
-                                    .arg(QString::fromStdString(services_.appDir), names.join(QStringLiteral(", "))),
+                                    .arg(displayPath(services_.appDir), names.join(QStringLiteral(", "))),
                                 QStringLiteral("PAIRLET INFORMATION"));
         ending_.abandon();
         return false;
@@ -245,11 +256,15 @@ WriteResult MainWindow::writeSettings() { return champions_.save(state_.pictureL
 
 bool MainWindow::save() {
     WriteResult result = writeSettings();
-    if (!result.ok) {
-        services_.messages.stop(this,
-                                QStringLiteral("The champions and settings could not be saved to %1:\n%2")
-                                    .arg(QString::fromStdString(settingsPath()), QString::fromStdString(result.error)),
-                                QStringLiteral("PAIRLET INFORMATION"));
+    if (!result.ok && !messages_.open()) {
+        // No home, no per-user file: the shipped one was played on.
+        const QString text =
+            settingsPath().empty()
+                ? QStringLiteral("The champions and settings could not be saved: there is no home folder (HOME is "
+                                 "not set).")
+                : QStringLiteral("The champions and settings could not be saved to %1:\n%2")
+                      .arg(displayPath(settingsPath()), QString::fromStdString(result.error));
+        messages_.stop(this, text, QStringLiteral("PAIRLET INFORMATION"));
     }
     return result.ok;
 }
@@ -266,11 +281,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 ChampionContext MainWindow::championContext() {
     return {champions_.table(), state_.boardSize, state_.clickCount, state_.newChampion, state_.champName,
-            services_.messages, [this] { save(); },
+            messages_, [this] { save(); },
             [this](int place, double score) {
                 game_->championFiled(place, static_cast<int>(score));
                 announcer_->flush();  // before the table is read out
-            }};
+            },
+            [this] { return ending_.ended(); }};
 }
 
 void MainWindow::highScores() {
@@ -291,10 +307,12 @@ void MainWindow::checkChampion(int lastRow) {
 void MainWindow::resetHighScores() {
     WriteResult result = champions_.reset(state_.pictureLibrary, state_.boardSize);
     if (!result.ok) {
-        services_.messages.stop(this,
-                                QStringLiteral("The champions could not be reset in %1:\n%2")
-                                    .arg(QString::fromStdString(settingsPath()), QString::fromStdString(result.error)),
-                                QStringLiteral("PAIRLET INFORMATION"));
+        const QString text =
+            settingsPath().empty()
+                ? QStringLiteral("The champions could not be reset: there is no home folder (HOME is not set).")
+                : QStringLiteral("The champions could not be reset in %1:\n%2")
+                      .arg(displayPath(settingsPath()), QString::fromStdString(result.error));
+        messages_.stop(this, text, QStringLiteral("PAIRLET INFORMATION"));
         return;
     }
     state_.pictureLibrary = champions_.settings().pictureLibrary;
@@ -329,13 +347,13 @@ void MainWindow::setButtonGeometry(int index, const Rect& r) { buttons_[size_t(i
 void MainWindow::setButtonFace(int index, Face face) {
     // The face is read from its icon file at each use.
     std::string file = services_.appDir + (face == Face::Up ? "rednotes.ico" : "blknotes.ico");
-    buttons_[size_t(index)]->setPicture(QPixmap(QString::fromStdString(file)));
+    buttons_[size_t(index)]->setPicture(pixmapOf(file));
     names_->faceChanged(index, face);
 }
 
 void MainWindow::setPicture(const std::string& path) {
     if (path.empty()) picture_->clear();
-    else picture_->setPixmap(QPixmap(QString::fromStdString(path)));
+    else picture_->setPixmap(pixmapOf(path));
 }
 
 void MainWindow::repaintWindow() {

@@ -43,10 +43,34 @@ struct Services {
     std::function<void(QWidget* parent)> showIntro;
     // Ends the program; by default leaves the application's event loop.
     std::function<void()> endProgram = {};
-    // Where pairlet.ini is read and written; empty means appDir + "pairlet.ini".
+    // Where pairlet.ini is read and written; empty means appDir + "pairlet.ini",
+    // or, given defaultSettings, that the player has none (no home): the
+    // default is played on and no save can be made.
     std::string settingsFile = {};
     // Read instead when settingsFile cannot be; empty for none.
     std::string defaultSettings = {};
+};
+
+// The player's message boxes, counted, so that none is put on top of
+// another (a save failing again while the program ends from outside).
+class CountedMessages final : public Messages {
+public:
+    explicit CountedMessages(Messages& inner) : inner_(inner) {}
+    void stop(QWidget* parent, const QString& text, const QString& title) override {
+        ++open_;
+        inner_.stop(parent, text, title);
+        --open_;
+    }
+    void info(QWidget* parent, const QString& text, const QString& title) override {
+        ++open_;
+        inner_.info(parent, text, title);
+        --open_;
+    }
+    bool open() const { return open_ > 0; }
+
+private:
+    Messages& inner_;
+    int open_ = 0;
 };
 
 // The game table: menus, top buttons, the board over its picture and the
@@ -137,6 +161,7 @@ private:
     std::vector<std::string> missingDataFiles() const;
 
     Services services_;
+    CountedMessages messages_{services_.messages};
     ProgramState state_;
     ChampionsFile champions_;
     EffectSurfaces surfaces_;

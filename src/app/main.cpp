@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     app.setFont(pairlet::uiFont());
 
     pairlet::SoundAfterFirstWindow soundAfterFirstWindow;
-    pairlet::OutputSoundPlayer sound;
+    pairlet::OutputSoundPlayer sound(&pairlet::OutsideEnding::asked());
     pairlet::OutputWavePlayer introPlayer;
     pairlet::ClockRandom random;
     pairlet::SleepPauser pauser;

@@ -1,4 +1,5 @@
 #include "champions/ChampionsFile.h"
+#include "champions/Table.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,6 +19,7 @@ bool ChampionsFile::load() {
     }
     if (!loaded) return false;
     settings_ = std::move(*loaded);
+    base_ = settings_.champions;
     return true;
 }
 
@@ -25,13 +27,28 @@ WriteResult ChampionsFile::save(const std::string& pictureLibrary, const std::st
     settings_.pictureLibrary = pictureLibrary;
     settings_.boardSize = boardSize;
     ++saveCount_;
-    return SaveSettings(path_, settings_);
+    if (path_.empty()) return {false, "there is no file to write"};
+    SaveLock lock(path_);
+    Settings next = settings_;
+    // A file that cannot be read now is replaced with this copy's table.
+    if (std::optional<Settings> now = LoadSettings(lock.target()); now && now->champions != base_)
+        next.champions = MergeChampions(now->champions, base_, settings_.champions);
+    WriteResult written = SaveSettings(lock, next);
+    if (written.ok) {
+        settings_ = std::move(next);
+        base_ = settings_.champions;
+    }
+    return written;
 }
 
 WriteResult ChampionsFile::reset(const std::string& pictureLibrary, const std::string& boardSize) {
     settings_.pictureLibrary = pictureLibrary;
     settings_.boardSize = boardSize;
-    return ResetSettings(path_, settings_);
+    if (path_.empty()) return {false, "there is no file to write"};
+    SaveLock lock(path_);
+    WriteResult written = ResetSettings(lock, settings_);
+    if (written.ok) base_ = settings_.champions;
+    return written;
 }
 
 }  // namespace pairlet

@@ -2,6 +2,7 @@
 #include "champions/Table.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,19 +45,33 @@ std::optional<Settings> LoadSettings(const std::string& path) {
     return ParseSettings(*content);
 }
 
+WriteResult SaveSettings(const SaveLock& lock, const Settings& s) {
+    const std::string bytes = FormatSettings(s);
+    // What a save writes, the next start must read.
+    if (bytes.size() > kMaxSettingsBytes) return {false, std::strerror(EFBIG)};
+    if (!ParseSettings(bytes)) return {false, "the new file could not be read back"};
+    return ReplaceFile(lock, bytes);
+}
+
 WriteResult SaveSettings(const std::string& path, const Settings& s) {
-    return ReplaceFile(path, FormatSettings(s));
+    SaveLock lock(path);
+    return SaveSettings(lock, s);
 }
 
 WriteResult ResetSettings(const std::string& path, Settings& s) {
+    SaveLock lock(path);
+    return ResetSettings(lock, s);
+}
+
+WriteResult ResetSettings(const SaveLock& lock, Settings& s) {
     Settings fresh;
     fresh.pictureLibrary = s.pictureLibrary;
     fresh.boardSize = s.boardSize;
     fresh.champions = StartingTable();
 
-    WriteResult written = SaveSettings(path, fresh);
+    WriteResult written = SaveSettings(lock, fresh);
     if (!written.ok) return written;
-    std::optional<Settings> loaded = LoadSettings(path);
+    std::optional<Settings> loaded = LoadSettings(lock.target());
     if (!loaded) return {false, "the new file could not be read back"};
     s = *loaded;
     return {};

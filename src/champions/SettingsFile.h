@@ -13,11 +13,16 @@ namespace pairlet {
 std::optional<Settings> LoadSettings(const std::string& path);
 
 // Replaces the file in one step: on failure the previous file stays whole.
-// Temporary files that killed saves left beside it are removed.
+// Bytes the next start would refuse (a file over kMaxSettingsBytes) are
+// never written: the save fails and the file stays as it was. Temporary
+// files that killed saves left beside it are removed.
+WriteResult SaveSettings(const SaveLock& lock, const Settings& s);
+// The same under a lock of its own.
 WriteResult SaveSettings(const std::string& path, const Settings& s);
 
 // Writes the two settings of s and the starting table ("Quib", 25 to 500),
 // then reads the file back into s. On failure s is unchanged.
+WriteResult ResetSettings(const SaveLock& lock, Settings& s);
 WriteResult ResetSettings(const std::string& path, Settings& s);
 
 }  // namespace pairlet

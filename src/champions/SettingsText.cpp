@@ -16,8 +16,8 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// A CR inside a field would be written as a blank (see oneLine); reading it
-// as one already makes what a save writes read back the same.
+// A CR inside a setting would be written as a blank (see oneLine); reading
+// it as one already makes what a save writes read back the same.
 std::string crToBlank(std::string s) {
     for (char& c : s)
         if (c == '\r') c = ' ';
@@ -118,8 +118,8 @@ bool isUtf16(std::string_view bytes) {
            bytes.find('\0') != std::string_view::npos;
 }
 
-// A line break inside a field (a pasted name) would shift every later line
-// and make the next start refuse the file.
+// A line break inside a setting would shift every later line and make the
+// next start refuse the file. (Names: OneLineName.)
 std::string oneLine(std::string text) {
     for (char& c : text)
         if (c == '\r' || c == '\n') c = ' ';
@@ -127,6 +127,26 @@ std::string oneLine(std::string text) {
 }
 
 }  // namespace
+
+std::string OneLineName(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto byte = [&](size_t k) { return k < name.size() ? static_cast<unsigned char>(name[k]) : 0u; };
+        const unsigned char b = byte(i);
+        size_t extra = std::string_view::npos;
+        if (b < 0x20 || b == 0x7F) extra = 0;                                          // C0, DEL
+        else if (b == 0xC2 && byte(i + 1) >= 0x80 && byte(i + 1) <= 0x9F) extra = 1;  // C1
+        else if (b == 0xE2 && byte(i + 1) == 0x80 && (byte(i + 2) == 0xA8 || byte(i + 2) == 0xA9)) extra = 2;
+        if (extra == std::string_view::npos) {
+            out += static_cast<char>(b);
+        } else {
+            out += ' ';
+            i += extra;
+        }
+    }
+    return out;
+}
 
 std::optional<double> ParseScore(const std::string& text) {
     size_t i = 0;
@@ -192,7 +212,7 @@ std::optional<Settings> ParseSettings(std::string_view bytes) {
         if (comma == std::string::npos) return std::nullopt;
         std::optional<double> score = ParseScore(line.substr(comma + 1));
         if (!score) return std::nullopt;
-        s.champions[row] = {crToBlank(line.substr(0, comma)), *score};
+        s.champions[row] = {OneLineName(std::string_view(line).substr(0, comma)), *score};
     }
     // Old 8-bit names grow as UTF-8; what the next save writes must still be
     // readable.
@@ -202,7 +222,7 @@ std::optional<Settings> ParseSettings(std::string_view bytes) {
 
 std::string FormatSettings(const Settings& s) {
     std::string data = oneLine(s.pictureLibrary) + "\r\n" + oneLine(s.boardSize) + "\r\n";
-    for (const Champion& c : s.champions) data += oneLine(c.name) + "," + FormatScore(c.score) + "\r\n";
+    for (const Champion& c : s.champions) data += OneLineName(c.name) + "," + FormatScore(c.score) + "\r\n";
     // The reader drops one mark at the very start; a library that begins
     // with one keeps it that way.
     if (data.starts_with(kUtf8Bom)) data.insert(0, kUtf8Bom);

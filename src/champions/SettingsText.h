@@ -38,6 +38,13 @@ std::optional<Settings> ParseSettings(std::string_view bytes);
 // The bytes a save writes; ParseSettings reads them back to s.
 std::string FormatSettings(const Settings& s);
 
+// A champion's name as one line of text: control characters (C0 with NUL
+// and DEL, C1) and the line and paragraph separators (U+2028, U+2029) become
+// blanks, as CR and LF always have. Blanks rather than a refusal: the box
+// shows none of them, and a pasted name keeps every letter that can be seen.
+// name is UTF-8.
+std::string OneLineName(std::string_view name);
+
 // The number at the start of text: blanks skipped, optional sign, digits,
 // '.' as decimal point; 0 when there is none. nullopt when it is too large
 // for a double.

@@ -2,7 +2,9 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace pairlet {
 
@@ -34,6 +36,23 @@ int InsertChampion(ChampionsTable& table, const std::string& boardSize, const st
     return r - f;
 }
 
+ChampionsTable MergeChampions(const ChampionsTable& now, const ChampionsTable& base, const ChampionsTable& mine) {
+    ChampionsTable merged = now;
+    for (const char* boardSize : {"beginner", "intermediate"}) {
+        const size_t f = size_t(FirstChampionRow(boardSize));
+        std::vector<Champion> old(base.begin() + f, base.begin() + f + 10);
+        for (size_t r = f; r < f + 10; ++r) {
+            auto same = std::find(old.begin(), old.end(), mine[r]);
+            if (same != old.end()) {
+                old.erase(same);  // there before: the other copy's file decides
+                continue;
+            }
+            if (mine[r].score < merged[f + 9].score) InsertChampion(merged, boardSize, mine[r].name, mine[r].score);
+        }
+    }
+    return merged;
+}
+
 int NameLength(const QString& name) {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
     int count = 0;
@@ -48,5 +67,7 @@ NameProblem CheckName(const QString& name) {
     if (name.contains(u',')) return NameProblem::Comma;
     return NameProblem::None;
 }
+
+std::string NameToFile(const QString& name) { return OneLineName(name.toStdString()); }
 
 }  // namespace pairlet

@@ -24,10 +24,19 @@ bool Qualifies(const ChampionsTable& table, int lastRow, int16_t clickCount);
 int InsertChampion(ChampionsTable& table, const std::string& boardSize, const std::string& name,
                    double score);
 
+// Another copy of the program wrote `now` over `base`, the table this copy
+// last read or wrote; `mine` is base with this copy's champions filed since.
+// Those champions (rows of mine that base lacks) are filed into now as the
+// game files one, each that still beats its block's tenth row, in mine's
+// order: each block keeps its ten best, a tie keeping the earlier above.
+ChampionsTable MergeChampions(const ChampionsTable& now, const ChampionsTable& base, const ChampionsTable& mine);
+
 // Why a typed name is refused; the first that holds wins, in this order.
 enum class NameProblem { None, Empty, TooLong, Comma };
 // Length as the player sees it: user-perceived characters, not code units.
 int NameLength(const QString& name);
 NameProblem CheckName(const QString& name);
+// An accepted name as the table and the file hold it (see OneLineName).
+std::string NameToFile(const QString& name);
 
 }  // namespace pairlet

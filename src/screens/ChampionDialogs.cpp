@@ -110,13 +110,26 @@ void ChampDialog::closeEvent(QCloseEvent* event) {
     else event->ignore();
 }
 
+bool ChampDialog::takeName() {
+    if (CheckName(txtChamp_->text()) != NameProblem::None) return false;
+    ctx_.champName = NameToFile(txtChamp_->text());
+    accepted_ = true;
+    return true;
+}
+
+bool ChampDialog::takeNameQuietly(bool closeBox) {
+    if (accepted_ || !takeName()) return false;
+    if (closeBox) accept();
+    return true;
+}
+
 void ChampDialog::okClicked() {
-    const QString name = txtChamp_->text();
-    switch (CheckName(name)) {
-    case NameProblem::None:
-        ctx_.champName = name.toStdString();
-        accepted_ = true;
+    if (takeName()) {
         accept();
+        return;
+    }
+    switch (CheckName(txtChamp_->text())) {
+    case NameProblem::None:
         return;
     case NameProblem::Empty:
         ctx_.messages.stop(this, QStringLiteral("Please type in your name"), QStringLiteral("No Name"));

@@ -26,12 +26,18 @@ public:
 
     void reject() override {}
 
+    // Takes the typed name as OK does, but says nothing when it is refused;
+    // closes the box only when closeBox (the display may be gone). True when
+    // the name was taken.
+    bool takeNameQuietly(bool closeBox);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void okClicked();
+    bool takeName();
 
     ChampionContext& ctx_;
     QLineEdit* txtChamp_;

@@ -24,12 +24,22 @@ struct ChampionContext {
     // A new champion was filed and written: its place (1..10 in the board's
     // block) and score.
     std::function<void(int place, double score)> filed = {};
+    // The program ended while the champion was written (from outside, as the
+    // save's message was up): no table follows.
+    std::function<bool()> ended = {};
 };
 
 // When clickCount beats the row lastRow (9 or 19), asks for the champion's
 // name, files and writes the new champion, then shows the table with the
 // new row highlighted; returns when both windows are closed.
 void CheckChampion(QWidget* parent, int lastRow, ChampionContext& ctx);
+
+// An ending from outside (a signal, a logout, the display going) while the
+// champion's name box is open: a name the box would accept is taken and the
+// champion filed as OK would file it, for the ending's save to write; no
+// table follows. closeBox: the box may be closed (not when the display is
+// gone). False when no box is open or its name would be refused.
+bool FileTypedChampion(bool closeBox);
 
 // Shows the champions of the current board size.
 void ShowTopTen(QWidget* parent, ChampionContext& ctx);

@@ -25,7 +25,7 @@ namespace {
     X(SDL_WasInit) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_SetHint) X(SDL_SetHintWithPriority) X(SDL_OpenAudioDevice)     \
     X(SDL_GetCurrentAudioDriver) X(SDL_QueueAudio) X(SDL_PauseAudioDevice) X(SDL_ClearQueuedAudio)     \
     X(SDL_CloseAudioDevice) X(SDL_GetQueuedAudioSize) X(SDL_SetThreadPriority) X(SDL_LockAudioDevice)      \
-    X(SDL_UnlockAudioDevice)
+    X(SDL_UnlockAudioDevice) X(SDL_GetNumAudioDrivers) X(SDL_GetAudioDriver)
 
 PAIRLET_FUNCTION_TABLE(Sdl, PAIRLET_SDL_FUNCTIONS)
 
@@ -104,15 +104,35 @@ void quietAlsa() {
     }();
 }
 
-bool initAudio() {
+// avoidServer: a sound server took the connection and did not answer. SDL's
+// own way to it, and ALSA's default device (which leads there too), would
+// wait on it as long: SDL tries its other drivers that play to a person.
+bool initAudio(bool avoidServer) {
     if (!sdl().ok) return false;
     if (sdl().SDL_WasInit(SDL_INIT_AUDIO)) return true;
     quietAlsa();
-    if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    bool tryDrivers = true;
+    if (avoidServer) {
+        std::string others;
+        for (int i = 0; i < sdl().SDL_GetNumAudioDrivers(); ++i) {
+            const std::string name = sdl().SDL_GetAudioDriver(i);
+            if (name == "pulseaudio" || name == "alsa" || name == "disk" || name == "dummy") continue;
+            others += (others.empty() ? "" : ",") + name;
+        }
+        tryDrivers = !others.empty();
+        if (tryDrivers) sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, others.c_str(), SDL_HINT_OVERRIDE);
+    }
+    if (tryDrivers && sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
     // No sound hardware: play on the dummy driver, silently but with the same timing.
     sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     return sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
+
+// A sound server that is not there is looked for again this often, as
+// sounds are asked for.
+constexpr std::chrono::seconds kRetryEvery{2};
+// At the program's end the sound threads get this long to stop.
+constexpr std::chrono::milliseconds kExitWait{300};
 
 }  // namespace
 
@@ -126,9 +146,25 @@ std::optional<WavSound> loadWav(const std::string& path) {
     return sound;
 }
 
+// At the program's end the sound stops and its threads end, unless one is
+// held by a server or driver that does not answer: then all is left as it
+// is, for the process's end to take, rather than hold the program's end.
+struct AudioOutputEnd {
+    AudioOutput* out;
+    ~AudioOutputEnd() {
+        if (out->finish(kExitWait)) delete out;
+    }
+};
+
 AudioOutput& AudioOutput::instance() {
-    static AudioOutput out;
-    return out;
+    static AudioOutput* out = new AudioOutput;
+    static AudioOutputEnd end{out};
+    return *out;
+}
+
+double AudioOutput::secondsOf(const std::string& path) {
+    if (std::optional<double> seconds = WavSeconds(path)) return *seconds;
+    return double(defaultSound().size()) / kRate;
 }
 
 AudioOutput::AudioOutput() : server_(serverWanted()), pulse_(std::make_unique<PulseOutput>()) {
@@ -140,18 +176,35 @@ AudioOutput::AudioOutput() : server_(serverWanted()), pulse_(std::make_unique<Pu
 }
 
 AudioOutput::~AudioOutput() {
+    if (worker_.joinable()) worker_.join();
+    closer_.join();
+}
+
+bool AudioOutput::finish(std::chrono::milliseconds wait) {
+    const auto until = Clock::now() + wait;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         quit_ = true;
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
     {
         std::lock_guard<std::mutex> lock(closeMutex_);
         closerQuit_ = true;
     }
     closeWake_.notify_all();
-    closer_.join();
+    bool done = false;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done = done_.wait_until(lock, until, [this] { return workerDone_ || !worker_.joinable(); });
+    }
+    if (done) {
+        std::unique_lock<std::mutex> lock(closeMutex_);
+        done = closeWake_.wait_until(lock, until, [this] { return closerDone_; });
+    }
+    if (done) return true;
+    if (worker_.joinable()) worker_.detach();
+    closer_.detach();
+    return false;
 }
 
 // Closing a device waits for its stream's next turn with the server, some
@@ -173,7 +226,11 @@ void AudioOutput::closeRetired() {
     std::unique_lock<std::mutex> lock(closeMutex_);
     for (;;) {
         closeWake_.wait(lock, [this] { return closerQuit_ || !retired_.empty(); });
-        if (retired_.empty()) return;
+        if (retired_.empty()) {
+            closerDone_ = true;
+            closeWake_.notify_all();
+            return;
+        }
         const unsigned device = retired_.front();
         retired_.erase(retired_.begin());
         closing_ = true;
@@ -274,6 +331,7 @@ void AudioOutput::release() {
 void AudioOutput::start(const std::string& path) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        ++requests_;
         hasRequest_ = true;
         request_ = path;
         sounding_ = true;
@@ -285,6 +343,7 @@ void AudioOutput::start(const std::string& path) {
 void AudioOutput::stop() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        ++requests_;
         hasRequest_ = true;
         request_.reset();
         sounding_ = false;
@@ -304,6 +363,48 @@ void AudioOutput::waitUntilQuiet() {
     quiet_.wait(lock, [this] { return !sounding_; });
 }
 
+bool AudioOutput::waitUntilQuiet(double seconds, const std::atomic<bool>* interrupted) {
+    const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    std::unique_lock<std::mutex> lock(mutex_);
+    const unsigned mine = requests_;
+    // The worker takes a request at once, but for the first window's hold and
+    // the first connection; one that did not take the last in that time is
+    // held up somewhere, and is waited for no more.
+    const auto takeBy = Clock::now() + (late_ ? Clock::duration::zero() : kStartAllowance);
+    // A signal handler can only set the flag: it is looked at every few ms.
+    const auto step = std::chrono::milliseconds(interrupted ? 10 : 1000);
+    while (sounding_) {
+        const auto now = Clock::now();
+        if (interrupted && interrupted->load()) return false;
+        const bool taken = taken_ >= mine;
+        if (!taken && now >= takeBy) late_ = true;
+        const auto end = (taken ? takenAt_ : takeBy) + length + kEndMargin;
+        if (now >= end) return false;
+        quiet_.wait_until(lock, std::min(end, now + step));
+    }
+    return true;
+}
+
+bool AudioOutput::reachServer() {
+    lastReach_ = Clock::now();
+    const PulseOutput::Reached reached = pulse_->connect(kConnectWait, true);
+    unanswered_ = reached == PulseOutput::Reached::Unanswered;
+    return reached == PulseOutput::Reached::Ready;
+}
+
+bool AudioOutput::serverBack() {
+    if (!server_) return false;
+    if (pulse_->connected()) return true;
+    // An attempt left waiting on a server that does not answer yet may still
+    // succeed; one that failed is made again now and then.
+    const auto now = Clock::now();
+    if (now >= lastReach_ + kRetryEvery) {
+        lastReach_ = now;
+        pulse_->reconnect();
+    }
+    return false;
+}
+
 // Starts what is asked for, closes devices whose sound has played out, and
 // otherwise sleeps without waking.
 void AudioOutput::work() {
@@ -314,8 +415,9 @@ void AudioOutput::work() {
     // Loading SDL and reaching the sound server is not urgent: it must not
     // take a core from showing the first window. A sound server takes each
     // sound whole; anything else is played through SDL.
-    bool direct = server_ && pulse_->connect();
-    bool ready = direct || initAudio();
+    bool direct = server_ && reachServer();
+    bool sdlTried = !direct;
+    bool sdlReady = sdlTried && initAudio(unanswered_);
     // As urgent as the device threads it starts, from now on. (SDL also decodes.)
     if (sdl().ok) sdl().SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
     std::unique_lock<std::mutex> lock(mutex_);
@@ -323,6 +425,9 @@ void AudioOutput::work() {
         if (hasRequest_) {
             const std::optional<std::string> path = request_;
             hasRequest_ = false;
+            taken_ = requests_;
+            takenAt_ = Clock::now();
+            late_ = false;
             lock.unlock();
             std::size_t length = 0;
             if (!path) {
@@ -332,19 +437,24 @@ void AudioOutput::work() {
                     sdl().SDL_ClearQueuedAudio(device_);
                 }
                 if (direct) pulse_->stop();
-            } else if (ready) {
+            } else {
                 std::shared_ptr<const Samples> samples = samplesOf(*path);
                 bool played = false;
+                // The server went, or was not there: it is looked for again
+                // now and then, without waiting, so sound comes back when it does.
+                if (!direct) direct = serverBack();
                 if (direct) {
                     played = pulse_->play(samples->data(), samples->size(), kRate);
-                    if (!played) played = pulse_->connect() && pulse_->play(samples->data(), samples->size(), kRate);
-                    // The server is gone for good: SDL plays from now on.
                     if (!played) {
                         direct = false;
-                        ready = initAudio();
+                        pulse_->reconnect();
                     }
                 }
-                if (!played && ready) played = playOnNewDevice(*samples);
+                if (!played && !sdlTried) {
+                    sdlTried = true;
+                    sdlReady = initAudio(unanswered_);
+                }
+                if (!played && sdlReady) played = playOnNewDevice(*samples);
                 if (played) length = samples->size();
             }
             // The server plays what it holds as it comes: the sound is heard to its end after
@@ -393,6 +503,9 @@ void AudioOutput::work() {
     }
     lock.unlock();
     if (device_) retire(device_);
+    lock.lock();
+    workerDone_ = true;
+    done_.notify_all();
 }
 
 SoundAfterFirstWindow::SoundAfterFirstWindow() {
@@ -417,8 +530,9 @@ void OutputSoundPlayer::start(const std::string& path) { AudioOutput::instance()
 
 void OutputSoundPlayer::playToEnd(const std::string& path) {
     AudioOutput& out = AudioOutput::instance();
+    const double seconds = AudioOutput::secondsOf(path);
     out.start(path);
-    out.waitUntilQuiet();
+    out.waitUntilQuiet(seconds, interrupted_);
 }
 
 OutputWavePlayer::OutputWavePlayer() {
@@ -429,6 +543,10 @@ OutputWavePlayer::OutputWavePlayer() {
 void OutputWavePlayer::open(const std::string& path) { path_ = path; }
 
 void OutputWavePlayer::play() {
+    endBy_ = AudioOutput::Clock::now() + AudioOutput::kStartAllowance +
+             std::chrono::duration_cast<AudioOutput::Clock::duration>(
+                 std::chrono::duration<double>(AudioOutput::secondsOf(path_))) +
+             AudioOutput::kEndMargin;
     AudioOutput::instance().start(path_);
     timer_.start();
 }
@@ -446,7 +564,7 @@ void OutputWavePlayer::close() {
 void OutputWavePlayer::setOnFinished(std::function<void()> callback) { onFinished_ = std::move(callback); }
 
 void OutputWavePlayer::poll() {
-    if (AudioOutput::instance().playing()) return;
+    if (AudioOutput::instance().playing() && AudioOutput::Clock::now() < endBy_) return;
     timer_.stop();
     if (onFinished_) onFinished_();
 }

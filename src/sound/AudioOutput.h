@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -30,6 +31,12 @@ class PulseOutput;
 // A worker thread does all the opening, decoding and closing; callers only
 // hand it requests, so a click or the intro never waits on the sound
 // server. Files are decoded once and kept.
+// A sound server is given a second to answer; one that does not counts as
+// none (SDL without it, else silence), and so does one that goes away. It is
+// looked for again now and then as sounds are asked for, so sound comes back
+// when the server does. Whoever waits for a sound's end knows that end by
+// itself (the file's length and a margin): nothing the worker waits on, a
+// hung server or a stuck driver, can hold the game.
 class AudioOutput {
 public:
     static AudioOutput& instance();
@@ -40,6 +47,22 @@ public:
     bool playing() const;
     // Returns when nothing plays any more.
     void waitUntilQuiet();
+    using Clock = std::chrono::steady_clock;
+    // The same for the sound just asked for, `seconds` long, but whatever
+    // holds the worker up: by the sound's length and kEndMargin after the
+    // worker took it up, and that no more than kStartAllowance after the call.
+    // Returns soon after *interrupted turns true. True when it is quiet.
+    bool waitUntilQuiet(double seconds, const std::atomic<bool>* interrupted = nullptr);
+    // How long the file plays: its length, or that of the default sound.
+    static double secondsOf(const std::string& path);
+    // What a sound's end may come after its length: the worker's start, a
+    // device buffer and the server's latency.
+    static constexpr std::chrono::milliseconds kEndMargin{150};
+    // How long the sound server has to answer a connection.
+    static constexpr std::chrono::milliseconds kConnectWait{1000};
+    // How long the worker may take to take up a request: the first window's
+    // hold, then the first connection, each a second at most, and loading SDL.
+    static constexpr std::chrono::milliseconds kStartAllowance{2500};
     // Until release() (or a second after the first request at most), sounds
     // are asked for but nothing is loaded or connected: the program's first
     // window is shown first.
@@ -54,10 +77,15 @@ public:
     static constexpr int kServerAheadMs = 50;
 
 private:
-    using Clock = std::chrono::steady_clock;
     using Samples = std::vector<std::int16_t>;
+    friend struct AudioOutputEnd;
     AudioOutput();
     ~AudioOutput();
+    // At the program's end: stops the threads, waiting no longer than
+    // `wait`; false (and nothing freed) when one is still held somewhere.
+    bool finish(std::chrono::milliseconds wait);
+    bool reachServer();
+    bool serverBack();
     void startWorker();  // under mutex_
     void work();
     std::shared_ptr<const Samples> samplesOf(const std::string& path);
@@ -78,6 +106,16 @@ private:
     bool sounding_ = false;          // guarded by mutex_: asked for and not yet played out
     bool quit_ = false;
     bool held_ = false;
+    bool workerDone_ = false;        // guarded by mutex_
+    unsigned requests_ = 0;          // guarded by mutex_: requests made
+    unsigned taken_ = 0;             // guarded by mutex_: requests the worker took up
+    Clock::time_point takenAt_{};    // guarded by mutex_: when it took up the last
+    bool late_ = false;              // guarded by mutex_: it took too long for one
+    std::condition_variable done_;   // the threads have ended
+    // The worker's own: the last attempt to reach the server, and whether the
+    // first took the connection without answering.
+    Clock::time_point lastReach_{};
+    bool unanswered_ = false;
     // The worker's own.
     unsigned device_ = 0;
     bool ending_ = false;            // guarded by mutex_: the last sound's end is still to come
@@ -92,6 +130,7 @@ private:
     std::vector<unsigned> retired_;
     bool closing_ = false;
     bool closerQuit_ = false;
+    bool closerDone_ = false;
     std::thread closer_;
 };
 
@@ -109,8 +148,14 @@ protected:
 
 class OutputSoundPlayer final : public SoundPlayer {
 public:
+    // A synchronous sound returns early once *interrupted turns true (the
+    // program is asked to end).
+    explicit OutputSoundPlayer(const std::atomic<bool>* interrupted = nullptr) : interrupted_(interrupted) {}
     void start(const std::string& path) override;
     void playToEnd(const std::string& path) override;
+
+private:
+    const std::atomic<bool>* interrupted_;
 };
 
 // Plays without blocking; a timer on the UI thread notices the end of play.
@@ -129,6 +174,7 @@ private:
     std::string path_;
     std::function<void()> onFinished_;
     QTimer timer_;
+    AudioOutput::Clock::time_point endBy_{};  // the sound's end, whatever the worker says
 };
 
 }  // namespace pairlet

@@ -5,6 +5,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <sys/time.h>
 #include <vector>
 
 namespace pairlet {
@@ -53,8 +54,16 @@ struct PulseOutput::Impl {
     pa_context* context = nullptr;
     Job* current = nullptr;  // under the mainloop lock
 
+    bool deadlinePassed = false;  // under the mainloop lock
+
     static void onContextState(pa_context*, void* self) {
         pulse().pa_threaded_mainloop_signal(static_cast<Impl*>(self)->loop, 0);
+    }
+
+    static void onDeadline(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
+        auto* d = static_cast<Impl*>(self);
+        d->deadlinePassed = true;
+        pulse().pa_threaded_mainloop_signal(d->loop, 0);
     }
 
     // The stream goes, with what the server still holds of it; one not yet
@@ -115,6 +124,18 @@ struct PulseOutput::Impl {
         }
     }
 
+    // A new context, its state heard; null without one.
+    pa_context* newContext() {
+        pa_proplist* props = pulse().pa_proplist_new();
+        pulse().pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Pairlet");
+        pulse().pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "pairlet");
+        pulse().pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
+        context = pulse().pa_context_new_with_proplist(pulse().pa_threaded_mainloop_get_api(loop), "Pairlet", props);
+        pulse().pa_proplist_free(props);
+        if (context) pulse().pa_context_set_state_callback(context, &onContextState, this);
+        return context;
+    }
+
     void closeContext() {
         if (!context) return;
         pulse().pa_context_set_state_callback(context, nullptr, nullptr);
@@ -137,42 +158,70 @@ PulseOutput::~PulseOutput() {
     pulse().pa_threaded_mainloop_free(d_->loop);
 }
 
-bool PulseOutput::connect() {
-    if (!pulse().ok) return false;
+PulseOutput::Reached PulseOutput::connect(std::chrono::milliseconds wait, bool mayStartServer) {
+    if (!pulse().ok) return Reached::None;
     if (!d_->loop) {
-        if (!(d_->loop = pulse().pa_threaded_mainloop_new())) return false;
+        if (!(d_->loop = pulse().pa_threaded_mainloop_new())) return Reached::None;
         if (pulse().pa_threaded_mainloop_start(d_->loop) < 0) {
             pulse().pa_threaded_mainloop_free(d_->loop);
             d_->loop = nullptr;
-            return false;
+            return Reached::None;
         }
     }
     pulse().pa_threaded_mainloop_lock(d_->loop);
     d_->closeContext();
-    pa_proplist* props = pulse().pa_proplist_new();
-    pulse().pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Pairlet");
-    pulse().pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "pairlet");
-    pulse().pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
-    d_->context = pulse().pa_context_new_with_proplist(pulse().pa_threaded_mainloop_get_api(d_->loop), "Pairlet", props);
-    pulse().pa_proplist_free(props);
-    bool ready = false;
-    if (d_->context) {
-        pulse().pa_context_set_state_callback(d_->context, &Impl::onContextState, d_.get());
-        if (pulse().pa_context_connect(d_->context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) >= 0) {
+    pa_mainloop_api* api = pulse().pa_threaded_mainloop_get_api(d_->loop);
+    Reached reached = Reached::None;
+    if (d_->newContext()) {
+        // A server that takes the connection and never answers (stopped, or
+        // hung) would otherwise hold the sound for libpulse's own 90 s or so.
+        timeval at{};
+        gettimeofday(&at, nullptr);
+        const long long usec = at.tv_usec + std::chrono::microseconds(wait).count();
+        at.tv_sec += time_t(usec / 1000000);
+        at.tv_usec = suseconds_t(usec % 1000000);
+        d_->deadlinePassed = false;
+        pa_time_event* deadline = api->time_new(api, &at, &Impl::onDeadline, d_.get());
+        const pa_context_flags_t flags = mayStartServer ? PA_CONTEXT_NOFLAGS : PA_CONTEXT_NOAUTOSPAWN;
+        if (pulse().pa_context_connect(d_->context, nullptr, flags, nullptr) >= 0) {
             for (;;) {
                 const pa_context_state_t state = pulse().pa_context_get_state(d_->context);
                 if (state == PA_CONTEXT_READY) {
-                    ready = true;
+                    reached = Reached::Ready;
                     break;
                 }
                 if (!PA_CONTEXT_IS_GOOD(state)) break;
+                if (d_->deadlinePassed) {
+                    reached = Reached::Unanswered;
+                    break;
+                }
                 pulse().pa_threaded_mainloop_wait(d_->loop);
             }
         }
-        if (!ready) d_->closeContext();
+        if (deadline) api->time_free(deadline);
+        if (reached != Reached::Ready) d_->closeContext();
     }
     pulse().pa_threaded_mainloop_unlock(d_->loop);
-    return ready;
+    return reached;
+}
+
+void PulseOutput::reconnect() {
+    if (!d_->loop) return;
+    pulse().pa_threaded_mainloop_lock(d_->loop);
+    if (!d_->context || !PA_CONTEXT_IS_GOOD(pulse().pa_context_get_state(d_->context))) {
+        d_->closeContext();
+        if (d_->newContext() && pulse().pa_context_connect(d_->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            d_->closeContext();
+    }
+    pulse().pa_threaded_mainloop_unlock(d_->loop);
+}
+
+bool PulseOutput::connected() const {
+    if (!d_->loop) return false;
+    pulse().pa_threaded_mainloop_lock(d_->loop);
+    const bool ok = d_->context && pulse().pa_context_get_state(d_->context) == PA_CONTEXT_READY;
+    pulse().pa_threaded_mainloop_unlock(d_->loop);
+    return ok;
 }
 
 bool PulseOutput::play(const std::int16_t* samples, std::size_t count, int rate) {

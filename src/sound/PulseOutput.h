@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,8 +20,21 @@ public:
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
 
-    // Reaches the server; false if there is none, or no libpulse.
-    bool connect();
+    enum class Reached {
+        Ready,
+        None,        // no server, or no libpulse
+        Unanswered,  // a server took the connection but did not answer in time
+    };
+    // Reaches the server, waiting no longer than `wait` for it; then the
+    // attempt is given up as if there were none. A first connection may have
+    // libpulse start a server; a later one only finds one already running.
+    Reached connect(std::chrono::milliseconds wait, bool mayStartServer);
+    // Starts reaching a server already running and returns at once; a
+    // connection that holds, or an attempt still under way, is left as it is.
+    // connected() tells when it is there.
+    void reconnect();
+    // The connection holds: the server is there and answers.
+    bool connected() const;
     // Replaces what plays with these samples (16-bit mono at the given rate;
     // copied). False if the server cannot be reached.
     bool play(const std::int16_t* samples, std::size_t count, int rate);

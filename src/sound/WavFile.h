@@ -20,4 +20,9 @@ struct WavSound {
 // Loads a WAV file the way the program plays it; nullopt when unreadable.
 std::optional<WavSound> loadWav(const std::string& path);
 
+// How long a WAV file plays, from its header alone (the data chunk's size over
+// the format's bytes a second); nullopt when the header cannot be read. Cheap
+// enough for the thread that waits on a sound to know its end by itself.
+std::optional<double> WavSeconds(const std::string& path);
+
 }  // namespace pairlet

@@ -1,9 +1,11 @@
 #include "system/Locations.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+#include "system/Files.h"
+#include "system/SafeFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,11 +21,12 @@ constexpr const char* kSettings = "pairlet.ini";
 #define PAIRLET_DATA_DIR_FROM_BIN "../share/pairlet"
 #endif
 
-std::string withSlash(QString dir) {
-    if (dir.isEmpty()) return {};
-    dir = QDir::cleanPath(dir);
-    if (!dir.endsWith('/')) dir += '/';
-    return dir.toStdString();
+// The folder's path made plain ("a/bin/../share" is "a/share"), as bytes.
+std::string withSlash(const std::string& dir) {
+    if (dir.empty()) return {};
+    std::string plain = std::filesystem::path(dir).lexically_normal().string();
+    if (!plain.ends_with('/')) plain += '/';
+    return plain;
 }
 
 // Games in <prefix>/games keep their data in <prefix>/share/games (FHS), as
@@ -45,7 +48,7 @@ Locations FindLocations(const std::string& exeDir, const std::string& userDir, c
     Locations where;
     std::string shared;
     for (const char* rel : kInstalledDataDirs) {
-        const std::string dir = withSlash(QString::fromStdString(exeDir + rel));
+        const std::string dir = withSlash(exeDir + rel);
         if (probe.fileReadable(dir + kMarker)) {
             shared = dir;
             break;
@@ -58,29 +61,32 @@ Locations FindLocations(const std::string& exeDir, const std::string& userDir, c
         return where;
     }
     where.perUser = true;
-    where.settingsFile = userDir + kSettings;
+    if (!userDir.empty()) where.settingsFile = userDir + kSettings;
     where.defaultSettings = where.dataDir + kSettings;
     return where;
 }
 
 void CopyDefaultSettings(const Locations& where) {
-    if (!where.perUser || where.defaultSettings.empty()) return;
-    const QString target = QString::fromStdString(where.settingsFile);
-    if (QFile::exists(target)) return;
-    const QString source = QString::fromStdString(where.defaultSettings);
-    if (!QFile::exists(source)) return;
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    // QFile::copy never replaces an existing file, so two first starts at
-    // once still leave one whole copy.
-    if (QFile::copy(source, target))
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                          QFileDevice::ReadOther);
+    if (!where.perUser || where.defaultSettings.empty() || where.settingsFile.empty()) return;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(where.settingsFile, error))) return;
+    const QByteArray shipped = readFileBytes(where.defaultSettings);
+    if (shipped.isEmpty()) return;
+    std::filesystem::create_directories(std::filesystem::path(where.settingsFile).parent_path(), error);
+    // Under the save lock, so two first starts at once still leave one whole
+    // copy, and never over a file another has made.
+    SaveLock lock(where.settingsFile);
+    if (std::filesystem::exists(std::filesystem::symlink_status(where.settingsFile, error))) return;
+    ReplaceFile(lock, std::string_view(shipped.constData(), size_t(shipped.size())));
 }
 
-std::string userDataDir() {
+std::string UserDataDir(const char* xdgDataHome, const char* home) {
     // Named here rather than after the application name, which is the desktop id.
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return base.isEmpty() ? std::string() : withSlash(base + "/pairlet");
+    if (xdgDataHome && xdgDataHome[0] == '/') return withSlash(std::string(xdgDataHome) + "/pairlet");
+    if (home && home[0] == '/') return withSlash(std::string(home) + "/.local/share/pairlet");
+    return {};
 }
+
+std::string userDataDir() { return UserDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
 }  // namespace pairlet

@@ -28,7 +28,9 @@ struct Locations {
     bool operator==(const Locations&) const = default;
 };
 
-// exeDir and userDir end in '/'. Data beside the executable is a portable
+// exeDir and userDir end in '/'; userDir is empty where there is no home:
+// there is no per-user file then (settingsFile empty), and the shipped one is
+// played on. Data beside the executable is a portable
 // folder: its pairlet.ini is used when the folder is writable (the atomic
 // save needs the folder), else the per-user file. Data in an installed
 // tree, relative to the executable's folder (first found wins): the build's
@@ -45,7 +47,11 @@ Locations FindLocations(const std::string& exeDir, const std::string& userDir, c
 void CopyDefaultSettings(const Locations& where);
 
 // The per-user folder, $XDG_DATA_HOME/pairlet/ (normally
-// ~/.local/share/pairlet/), whatever the application's name.
+// ~/.local/share/pairlet/), whatever the application's name: XDG_DATA_HOME
+// when it is an absolute path (the XDG rules ignore a relative one), else
+// HOME's .local/share when HOME is absolute; empty when neither is (no home).
+// The variables' bytes, not decoded. Null for a variable that is not set.
+std::string UserDataDir(const char* xdgDataHome, const char* home);
 std::string userDataDir();
 
 }  // namespace pairlet

@@ -1,13 +1,12 @@
 #include "system/SafeFile.h"
 
 #include <cerrno>
-#include <charconv>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,9 +30,14 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
+bool isDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // A write killed between creating its temporary file and the rename leaves
-// "<file>.tmp<pid>-<n>" behind. Those of processes that are gone are removed;
-// a live one may be another Pairlet saving right now.
+// "<file>.tmp<pid>-<n>" behind. Under the lock no other save is under way,
+// so every one there is stale, whatever its process id says (in a container
+// another process may have the same one).
 void removeStaleTemporaries(const std::string& target) {
     namespace fs = std::filesystem;
     const fs::path file(target);
@@ -43,15 +47,9 @@ void removeStaleTemporaries(const std::string& target) {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (!name.starts_with(prefix)) continue;
-        std::string_view rest = std::string_view(name).substr(prefix.size());
-        long long pid = 0;
-        auto [afterPid, pidError] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
-        if (pidError != std::errc() || afterPid == rest.data() || pid <= 0 ||
-            afterPid == rest.data() + rest.size() || *afterPid != '-')
-            continue;
-        std::string_view attempt(afterPid + 1, static_cast<size_t>(rest.data() + rest.size() - afterPid - 1));
-        if (attempt.empty() || attempt.find_first_not_of("0123456789") != std::string_view::npos) continue;
-        if (pid != ::getpid() && pid <= INT32_MAX && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        const size_t dash = rest.find('-');
+        if (dash == std::string_view::npos || !isDigits(rest.substr(0, dash)) || !isDigits(rest.substr(dash + 1)))
             continue;
         std::error_code typeError;
         if (it->is_directory(typeError)) continue;
@@ -61,16 +59,55 @@ void removeStaleTemporaries(const std::string& target) {
 
 }  // namespace
 
-WriteResult ReplaceFile(const std::string& path, std::string_view bytes) {
-    // Replace what a link points at, not the link itself.
-    std::string target = path;
+std::string WriteTarget(const std::string& path) {
     std::error_code fsError;
     if (std::filesystem::is_symlink(path, fsError)) {
         auto resolved = std::filesystem::canonical(path, fsError);
-        if (!fsError) target = resolved.string();
+        if (!fsError) return resolved.string();
     }
+    return path;
+}
 
-    removeStaleTemporaries(target);
+SaveLock::SaveLock(const std::string& path, std::chrono::milliseconds wait)
+    : target_(WriteTarget(path)), lockPath_(target_ + ".lock") {
+    const auto end = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const int fd = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) return;  // nowhere to lock: the write says why if it fails too
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The last holder removes the lock file as it lets go: one opened
+            // before that locks nothing any more.
+            struct stat locked {}, named {};
+            if (::fstat(fd, &locked) == 0 && ::stat(lockPath_.c_str(), &named) == 0 &&
+                locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
+                fd_ = fd;
+                return;
+            }
+        } else if (errno != EWOULDBLOCK && errno != EINTR) {
+            ::close(fd);  // no locks on this file system
+            return;
+        }
+        ::close(fd);
+        if (std::chrono::steady_clock::now() >= end) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+SaveLock::~SaveLock() {
+    if (fd_ < 0) return;
+    ::unlink(lockPath_.c_str());
+    ::close(fd_);
+}
+
+WriteResult ReplaceFile(const std::string& path, std::string_view bytes) {
+    SaveLock lock(path);
+    return ReplaceFile(lock, bytes);
+}
+
+WriteResult ReplaceFile(const SaveLock& lock, std::string_view bytes) {
+    const std::string& target = lock.target();
+    if (lock.held()) removeStaleTemporaries(target);
+
 
     // Write a temporary file beside the target and rename it over the target,
     // so a crash or a full disk never leaves a truncated file.

@@ -22,10 +22,13 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 std::atomic<int> g_writeEnd{-1};
 static_assert(std::atomic<int>::is_always_lock_free);
+std::atomic<bool> g_asked{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 // Async-signal-safe: one write(), errno kept.
 void onSignal(int number) {
     const int savedErrno = errno;
+    g_asked.store(true);
     const int fd = g_writeEnd.load(std::memory_order_relaxed);
     if (fd >= 0) {
         const unsigned char byte = static_cast<unsigned char>(number);
@@ -86,6 +89,8 @@ OutsideEnding::~OutsideEnding() {
     ::close(writeEnd);
     ::close(readEnd);
 }
+
+const std::atomic<bool>& OutsideEnding::asked() { return g_asked; }
 
 void OutsideEnding::setHandlers(Handlers handlers) {
     handlers_ = std::move(handlers);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,11 @@ public:
     ~OutsideEnding() override;
 
     void setHandlers(Handlers handlers);
+
+    // Set by the signal handlers themselves, before the event loop hears of
+    // it: what waits outside the event loop (a synchronous sound) can stop
+    // waiting at once.
+    static const std::atomic<bool>& asked();
 
 private:
     void readPipe();

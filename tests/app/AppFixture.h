@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "support/Fakes.h"
 #include "support/FakeMessages.h"
@@ -61,6 +62,20 @@ struct Folder {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
+
+// Whether the running process pid has handlers for all the signals given.
+inline bool CatchesSignals(qint64 pid, std::vector<int> signals_) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (!line.startsWith("SigCgt:")) continue;
+        const qulonglong caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
+        qulonglong wanted = 0;
+        for (int s : signals_) wanted |= 1ull << (s - 1);
+        return (caught & wanted) == wanted;
+    }
+    return false;
+}
 
 // Started, shown and active, ready for input.
 struct ShownApp {

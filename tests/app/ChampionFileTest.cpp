@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <optional>
 
 #include "AppFixture.h"
 #include "screens/ChampionDialogs.h"
@@ -48,6 +51,55 @@ TEST(ChampionFile, TheNewChampionIsInTheFileByTheTimeTheTableShows) {
     EXPECT_TRUE(highlighted);
     EXPECT_EQ(w.saveCount(), 1);
     EXPECT_TRUE(app.messages.shown.empty());
+}
+
+// A name pasted with a NUL and other characters no name may hold: the box
+// takes it, the file gets blanks in their place, and the next start reads
+// the file and shows the champion.
+TEST(ChampionFile, APastedNulReachesTheNextStartAsABlank) {
+    const QString pasted = QString::fromUtf16(u"Zero\0Byte\u2028!\t", 12);
+    QByteArray shownInTable;
+    {
+        ShownApp app("beginner");
+        ASSERT_TRUE(app.started);
+        QApplication::clipboard()->setText(pasted);
+        bool pastedWhole = false;
+        QTimer poll;
+        const QDeadlineTimer deadline(5000);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && deadline.hasExpired()) {
+                ADD_FAILURE() << "left open: " << dialog->objectName().toStdString();
+                dialog->done(QDialog::Rejected);
+            } else if (auto* champ = qobject_cast<ChampDialog*>(modal); champ && champ->isVisible()) {
+                QTest::keyClick(champ->nameBox(), Qt::Key_V, Qt::ControlModifier);
+                pastedWhole = champ->nameBox()->text() == pasted;
+                QTest::keyClick(champ->nameBox(), Qt::Key_Return);
+            } else if (auto* table = qobject_cast<TopTenDialog*>(modal); table && table->isVisible()) {
+                shownInTable = table->nameLabel(0)->text().toUtf8();
+                table->okButton()->click();
+            }
+        });
+        poll.start(5);
+        for (const auto& pair : test::PairsOnBoard(app.window->game().board()))
+            for (int i : pair) app.window->game().clickButton(i);
+        poll.stop();
+        EXPECT_TRUE(pastedWhole);
+        EXPECT_EQ(shownInTable, "Zero Byte ! ");
+        app.window->exitProgram();
+        EXPECT_TRUE(app.messages.shown.empty());
+        const QByteArray file = app.folder.read("pairlet.ini");
+        EXPECT_TRUE(file.startsWith("lib256\r\nbeginner\r\nZero Byte ! ,12\r\nQuib,25\r\n")) << file.left(60).toStdString();
+        // The next start, on the same file.
+        FakeMessages messages;
+        test::FakeSound sound;
+        test::ScriptedRandom random({}, 0.5f);
+        test::NoPause pauser;
+        MainWindow next(Services{app.folder.appDir(), sound, random, pauser, messages, {}, [] {}});
+        EXPECT_TRUE(next.startUp());
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(next.settings().champions[0], (Champion{"Zero Byte ! ", 12}));
+    }
 }
 
 }  // namespace

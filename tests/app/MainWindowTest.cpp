@@ -19,9 +19,17 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "AppFixture.h"
 #include "support/ModalDriver.h"
@@ -484,6 +492,79 @@ TEST(StartUp, SettingsFileLocation) {
     }
 }
 
+// No home (HOME not set): no per-user file is made anywhere; the shipped
+// file is played on, and the exit says the champions could not be saved.
+TEST(StartUp, WithoutAHomeTheShippedFileIsPlayedAndTheExitSaysSo) {
+    const QByteArray shipped = defaultIni("intermediate");
+    Folder folder(&shipped);
+    struct ReadOnly : FileProbe {
+        bool fileReadable(const std::string& p) const override { return SystemFileProbe().fileReadable(p); }
+        bool folderWritable(const std::string&) const override { return false; }
+    };
+    const Locations where = FindLocations(folder.appDir(), UserDataDir(nullptr, nullptr), ReadOnly());
+    CopyDefaultSettings(where);
+    App app(folder, where.settingsFile, where.defaultSettings);
+    ASSERT_TRUE(app.window->startUp());
+    EXPECT_EQ(app.window->state().boardSize, "intermediate");
+    app.window->exitProgram();
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_EQ(app.messages.shown[0].text,
+              "The champions and settings could not be saved: there is no home folder (HOME is not set).");
+    EXPECT_EQ(folder.read("pairlet.ini"), shipped);
+    EXPECT_FALSE(QFile::exists("pairlet.ini"));
+    EXPECT_FALSE(QFile::exists("pairlet.ini.lock"));
+    EXPECT_EQ(QDir(folder.dir.path()).entryList({"pairlet.ini*"}, QDir::AllEntries), QStringList{"pairlet.ini"});
+}
+
+// The program in a portable folder whose path is not UTF-8 ("J\xfcrgen" in
+// Latin-1): it finds its data, plays, and saves beside itself.
+TEST(StartUp, APortableFolderWhosePathIsNotUtf8) {
+    QByteArray lf = defaultIni();
+    lf.replace("\r\n", "\n");
+    Folder folder(&lf);
+    namespace fs = std::filesystem;
+    const fs::path root = folder.dir.path().toStdString(), portable = root / "J\xfcrgen";
+    fs::create_directory(portable);
+    for (const auto& entry : fs::directory_iterator(root))
+        if (entry.path() != portable) fs::copy(entry.path(), portable / entry.path().filename());
+    fs::copy(fs::path(qEnvironmentVariable("PAIRLET_DATA_DIR").toStdString()) / "pairlet", portable / "pairlet");
+
+    // In this process: the pictures and faces load by the folder's bytes.
+    {
+        const std::string appDir = portable.string() + "/";
+        App app(folder, appDir + "pairlet.ini");
+        app.window = std::make_unique<MainWindow>(Services{appDir, app.sound, app.random, app.pauser, app.messages,
+                                                           {}, [] {}, appDir + "pairlet.ini"});
+        ASSERT_TRUE(app.window->startUp());
+        EXPECT_TRUE(app.messages.shown.empty());
+        EXPECT_FALSE(app.window->picture()->pixmap().isNull());
+    }
+
+    // The program itself.
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Started through the shell: a QString cannot name the program's path.
+    child.setWorkingDirectory(folder.dir.path());
+    child.start("/bin/sh", {"-c", "cd \"$(printf 'J\\374rgen')\" && exec ./pairlet"});
+    ASSERT_TRUE(child.waitForStarted());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!test::CatchesSignals(child.processId(), {SIGTERM}) && !child.waitForFinished(5) &&
+           std::chrono::steady_clock::now() < deadline) {
+    }
+    ASSERT_TRUE(test::CatchesSignals(child.processId(), {SIGTERM})) << "it did not start";
+    kill(pid_t(child.processId()), SIGTERM);
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0);
+    std::ifstream in(portable / "pairlet.ini", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved, defaultIni().toStdString());
+    fs::remove_all(portable);  // Qt cannot name it
+}
+
 // ---- Endings from outside ----
 
 // Clicks every pair of the dealt board; a champion's name is typed when asked.
@@ -625,18 +706,131 @@ TEST(OutsideEnding, LogoutAndALostDisplaySaveAndNothingBeforeTheStart) {
     }
 }
 
-// Whether the running child has handlers for all the signals given.
-bool catches(qint64 pid, std::vector<int> signals_) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (!line.startsWith("SigCgt:")) continue;
-        const qulonglong caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
-        qulonglong wanted = 0;
-        for (int s : signals_) wanted |= 1ull << (s - 1);
-        return (caught & wanted) == wanted;
+// An ending from outside while the champion's name box is open: a name the
+// box would accept is filed and saved, with no table after it; one it would
+// refuse is not, and nothing is said.
+TEST(OutsideEnding, ANameTypedInTheChampionBoxIsFiledAndSaved) {
+    enum class How { Signal, Logout, LostDisplay };
+    struct Case {
+        const char* what;
+        How how;
+        QString typed;
+        const char* filed;  // the first champion line, or null: the file as it was
+        int ends;
+    };
+    const std::vector<Case> cases = {
+        {"SIGTERM, a name", How::Signal, "Zoe", "Zoe,12", 1},
+        {"SIGTERM, a name with a NUL", How::Signal, QString::fromUtf16(u"Zo\0e", 4), "Zo e,12", 1},
+        {"SIGTERM, the box empty", How::Signal, "", nullptr, 1},
+        {"SIGTERM, a name with a comma", How::Signal, "Zo,e", nullptr, 1},
+        {"SIGTERM, 17 letters", How::Signal, QString(17, 'z'), nullptr, 1},
+        {"logout, a name", How::Logout, "Zoe", "Zoe,12", 0},
+        {"display lost, a name", How::LostDisplay, "Zoe", "Zoe,12", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder(defaultIni());
+        App app(folder);
+        app.onEnd = [] { QApplication::exit(0); };
+        OutsideEnding ending;
+        ending.setHandlers({[&] { app.window->endFromOutside(); }, [&] { app.window->saveForSession(); },
+                            [&] { app.window->saveAtExit(); }});
+        ASSERT_TRUE(app.window->startUp());
+        app.window->show();
+        bool typed = false, tableShown = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* table = qobject_cast<TopTenDialog*>(modal)) {
+                tableShown = true;
+                table->okButton()->click();
+            } else if (auto* champ = qobject_cast<ChampDialog*>(modal); champ && champ->isVisible()) {
+                if (typed) {
+                    // The display is gone: the process would end here.
+                    if (c.how == How::LostDisplay) champ->okButton()->click();
+                    return;
+                }
+                typed = true;
+                champ->nameBox()->setText(c.typed);
+                if (c.how == How::Signal) raise(SIGTERM);
+                else if (c.how == How::Logout) app.window->saveForSession();
+                else app.window->saveAtExit();
+            }
+        });
+        poll.start(5);
+        winTheBoard(app);
+        pumpUntil([&] { return app.ends >= c.ends && !QApplication::activeModalWidget(); });
+        poll.stop();
+        EXPECT_TRUE(typed);
+        EXPECT_FALSE(tableShown);
+        const QByteArray saved = folder.read("pairlet.ini");
+        if (c.filed) {
+            EXPECT_TRUE(saved.startsWith("lib256\r\nbeginner\r\n" + QByteArray(c.filed) + "\r\nQuib,25\r\n"))
+                << saved.left(60).toStdString();
+        } else {
+            EXPECT_EQ(saved, defaultIni());
+        }
+        EXPECT_EQ(app.window->saveCount(), 1);
+        EXPECT_EQ(app.ends, c.ends);
+        EXPECT_TRUE(app.messages.shown.empty());
+        letLoopsRunAgain();
     }
-    return false;
+}
+
+// A save fails and says so; a signal while that message is up ends the
+// program at once, with no second message on top of the first.
+TEST(OutsideEnding, ASignalDuringASaveFailureMessageAddsNoOther) {
+    enum class Way { Exit, CloseBox, Champion };
+    struct Case {
+        const char* what;
+        Way way;
+        int saves;  // the champion's own save, then the ending's
+    };
+    const Case cases[] = {
+        {"Exit's save", Way::Exit, 1},
+        {"the close box's save", Way::CloseBox, 1},
+        {"a new champion's save", Way::Champion, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder(defaultIni());
+        App app(folder);
+        app.onEnd = [] { QApplication::exit(0); };
+        OutsideEnding ending;
+        ending.setHandlers({[&] { app.window->endFromOutside(); }, {}, {}});
+        ASSERT_TRUE(app.window->startUp());
+        app.window->show();
+        QFile::remove(folder.path("pairlet.ini"));
+        QDir(folder.dir.path()).mkdir("pairlet.ini");  // every write fails
+        app.messages.onShow = [&] {
+            if (app.messages.shown.size() > 1) return;
+            raise(SIGTERM);
+            pumpUntil([&] { return app.ends > 0; });
+        };
+        bool tableShown = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* champ = qobject_cast<ChampDialog*>(modal); champ && champ->isVisible()) {
+                champ->nameBox()->setText("Zoe");
+                champ->okButton()->click();
+            } else if (auto* table = qobject_cast<TopTenDialog*>(modal)) {
+                tableShown = true;
+                table->okButton()->click();
+            }
+        });
+        poll.start(5);
+        if (c.way == Way::Exit) app.window->exitAction()->trigger();
+        else if (c.way == Way::CloseBox) app.window->close();
+        else winTheBoard(app);
+        poll.stop();
+        EXPECT_EQ(app.messages.shown.size(), 1u);
+        EXPECT_EQ(app.ends, 1);
+        EXPECT_EQ(app.window->saveCount(), c.saves);
+        EXPECT_FALSE(tableShown);
+        EXPECT_FALSE(app.window->isVisible());
+        letLoopsRunAgain();
+    }
 }
 
 // The program itself, started headless in a folder of its own, waits at its
@@ -673,15 +867,15 @@ TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
         ASSERT_TRUE(child.waitForStarted());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         const std::vector<int> ending = {SIGTERM, SIGINT, SIGHUP};
-        while (!catches(child.processId(), ending) && std::chrono::steady_clock::now() < deadline)
+        while (!test::CatchesSignals(child.processId(), ending) && std::chrono::steady_clock::now() < deadline)
             QThread::msleep(2);
-        ASSERT_TRUE(catches(child.processId(), ending));
+        ASSERT_TRUE(test::CatchesSignals(child.processId(), ending));
         for (size_t i = 0; i < c.sent.size(); ++i) {
             // The next one only once the handler has taken this one (the
             // first SIGINT gives SIGINT back to its default): pending
             // signals of one kind would merge.
             if (i > 0) {
-                while (catches(child.processId(), {c.sent[i - 1]}) && std::chrono::steady_clock::now() < deadline) {
+                while (test::CatchesSignals(child.processId(), {c.sent[i - 1]}) && std::chrono::steady_clock::now() < deadline) {
                 }
             }
             kill(pid_t(child.processId()), c.sent[i]);
@@ -698,6 +892,56 @@ TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
         }
         EXPECT_EQ(QDir(folder.dir.path()).entryList({"pairlet.ini.tmp*"}, QDir::Files), QStringList());
     }
+}
+
+// A sound server that takes the connection and never answers (stopped, or
+// hung): the program still ends within a second of SIGTERM, with the file
+// saved, whether the signal comes while the sound is still connecting or
+// after it has given the server up.
+TEST(OutsideEnding, AHungSoundServerNeverHoldsTheEnding) {
+    QByteArray lf = defaultIni();
+    lf.replace("\r\n", "\n");
+    Folder folder(&lf);
+    const QString program = folder.path("pairlet");
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("PAIRLET_DATA_DIR") + "/pairlet", program));
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+
+    const std::string socketPath = folder.path("pulse.sock").toStdString();
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof addr.sun_path);
+    socketPath.copy(addr.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 64), 0);  // taken, never answered
+
+    for (int waitMs : {0, 300, 2500}) {
+        SCOPED_TRACE("SIGTERM " + std::to_string(waitMs) + " ms after the start");
+        folder.write("pairlet.ini", lf);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("SDL_AUDIODRIVER");
+        env.insert("PULSE_SERVER", QString::fromStdString("unix:" + socketPath));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(program, {});
+        ASSERT_TRUE(child.waitForStarted());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!test::CatchesSignals(child.processId(), {SIGTERM}) && std::chrono::steady_clock::now() < deadline)
+            QThread::msleep(2);
+        QThread::msleep(waitMs);
+        const auto sent = std::chrono::steady_clock::now();
+        kill(pid_t(child.processId()), SIGTERM);
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+        std::printf("ended %.3f s after SIGTERM\n", took);
+        EXPECT_LT(took, 1.0);
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0);
+        EXPECT_EQ(folder.read("pairlet.ini"), defaultIni());
+    }
+    ::close(listener);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/Files.h"
 #include "champions/ChampionsFile.h"
+#include "champions/Table.h"
 
 #include <QTemporaryDir>
 
@@ -94,4 +95,56 @@ TEST_F(ChampionsStore, ResetWritesTheStartingTableWithTheGivenSettings) {
     fs::create_directory(path());
     EXPECT_FALSE(file.reset("lib16", "beginner").ok);
     EXPECT_EQ(file.table()[0], (Champion{"Cy", 25}));
+}
+
+// Two copies of the program on one file: each save reads the file again and
+// adds what this copy filed, so neither copy's champions are lost, and the
+// settings are those of the last to save.
+TEST_F(ChampionsStore, TwoCopiesKeepEachOthersChampions) {
+    writeFile(path(), standardFile("Quib"));
+    ChampionsFile a(path()), b(path());
+    ASSERT_TRUE(a.load());
+    ASSERT_TRUE(b.load());
+
+    InsertChampion(a.table(), "beginner", "ChampA", 12);
+    ASSERT_TRUE(a.save("lib16", "beginner").ok);
+    EXPECT_TRUE(b.save("lib256", "intermediate").ok) << "B saves without a champion of its own";
+    EXPECT_TRUE(readFile(path()).starts_with("lib256\r\nintermediate\r\nChampA,12\r\nQuib,25\r\n"));
+
+    InsertChampion(b.table(), "beginner", "ChampB", 12);
+    InsertChampion(b.table(), "intermediate", "ChampC", 300);
+    ASSERT_TRUE(b.save("lib256", "intermediate").ok);
+    EXPECT_TRUE(readFile(path()).starts_with("lib256\r\nintermediate\r\nChampA,12\r\nChampB,12\r\nQuib,25\r\n"));
+    EXPECT_EQ(b.table()[1], (Champion{"ChampB", 12})) << "B's table now holds A's champion too";
+    EXPECT_EQ(b.table()[10], (Champion{"Quib", 275}));
+    EXPECT_EQ(b.table()[12], (Champion{"ChampC", 300}));
+
+    // A's reset is written at once; B's next save adds only what B files after.
+    ASSERT_TRUE(a.reset("lib16", "beginner").ok);
+    ASSERT_TRUE(b.save("lib256", "beginner").ok);
+    EXPECT_EQ(readFile(path()), "lib256\r\n" + standardFile("Quib").substr(7));
+    InsertChampion(b.table(), "beginner", "ChampD", 30);
+    ASSERT_TRUE(b.save("lib256", "beginner").ok);
+    ASSERT_TRUE(a.save("lib16", "beginner").ok);
+    EXPECT_TRUE(readFile(path()).starts_with("lib16\r\nbeginner\r\nQuib,25\r\nChampD,30\r\nQuib,50\r\n"));
+    EXPECT_FALSE(fs::exists(path() + ".lock"));
+}
+
+// A save that would make a file the next start refuses writes nothing.
+TEST_F(ChampionsStore, ASaveTheNextStartCouldNotReadWritesNothing) {
+    writeFile(path(), standardFile("Quib"));
+    ChampionsFile file(path());
+    ASSERT_TRUE(file.load());
+    // A file of exactly the most the start reads is written; a byte more is not.
+    const size_t room = kMaxSettingsBytes - standardFile("Quib").size();
+    file.table()[0].name = "Quib" + std::string(room, 'x');
+    ASSERT_TRUE(file.save("lib16", "beginner").ok);
+    const std::string largest = readFile(path());
+    EXPECT_EQ(largest.size(), kMaxSettingsBytes);
+    file.table()[1].name += "x";
+    const WriteResult r = file.save("lib16", "beginner");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "File too large");
+    EXPECT_EQ(readFile(path()), largest);
+    EXPECT_TRUE(file.load());
 }

@@ -3,6 +3,7 @@
 #include "champions/SettingsText.h"
 #include "champions/Table.h"
 
+#include "NameEntryCheck.h"
 #include "SettingsCheck.h"
 
 #include <QTemporaryDir>
@@ -127,6 +128,10 @@ std::vector<LoadCase> loadCases() {
         {"CR CR LF line ends", join(lines, "\r\r\n"), true, "lib16", "beginner", 19, "Quib", 500},
         {"settings trimmed of CR", withLine(1, "\rlib16 \r"), true},
         {"CR inside a name is a blank", withLine(3, "A\rB,25"), true, "lib16", "beginner", 0, "A B", 25},
+        {"control characters in a name are blanks", withLine(3, "A\tB\x1b\x7f\xC2\x85\xE2\x80\xA8Z,25"), true,
+         "lib16", "beginner", 0, "A B    Z", 25},
+        {"Windows-1252 bytes of no character are blanks", withLine(3, "A\x81\x8D\x9DZ,25"), true, "lib16",
+         "beginner", 0, "A   Z", 25},
         {"second byte order mark is text", "\xEF\xBB\xBF\xEF\xBB\xBF" + join(lines), true,
          "\xEF\xBB\xBFlib16"},
         {"byte order mark only at the start", withLine(2, "\xEF\xBB\xBF" "beginner"), true, "lib16",
@@ -223,12 +228,16 @@ TEST_F(SettingsFile, UnknownSettingsAreWrittenBackAsRead) {
 }
 
 // Every seed of the settings fuzzer passes the fuzzer's own checks here, with
-// the normal compiler.
+// the normal compiler: as a settings file and as a typed name.
 TEST(SettingsCorpus, EverySeedKeepsItsValuesThroughASave) {
+    QTemporaryDir dir;
+    const std::string scratch = (dir.path() + "/pairlet.ini").toStdString();
     int seeds = 0;
     for (auto& entry : fs::directory_iterator(PAIRLET_FUZZ_CORPUS)) {
         SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_EQ(CheckSettingsBytes(readFile(entry.path().string())), "");
+        const std::string bytes = readFile(entry.path().string());
+        EXPECT_EQ(CheckSettingsBytes(bytes), "");
+        EXPECT_EQ(CheckNameEntry(bytes, scratch), "");
         ++seeds;
     }
     EXPECT_GE(seeds, 10);
@@ -266,6 +275,33 @@ TEST_F(SettingsFile, PastedLineBreaksInANameBecomeBlanks) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->champions[5].name, "Two  Lines ");
     EXPECT_EQ(back->champions[19].name, "Quib");
+}
+
+// A name is one line: what the box may hold that the file cannot carry, or
+// that would show as nothing, is written as a blank, so the next start reads
+// what the save wrote.
+TEST_F(SettingsFile, ControlCharactersInANameAreWrittenAsBlanks) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {std::string("Zero\0Byte", 9), "Zero Byte"},
+        {"Tab\tEsc\x1b" "Del\x7f", "Tab Esc Del "},
+        {"C1\xC2\x80\xC2\x85\xC2\x9F!", "C1   !"},
+        {"Line\xE2\x80\xA8Para\xE2\x80\xA9", "Line Para "},
+        {"Kept\xC2\xA0\xE2\x80\xAF\xC3\xA9\xE2\x80\xA7", "Kept\xC2\xA0\xE2\x80\xAF\xC3\xA9\xE2\x80\xA7"},
+        {"Cut\xC2", "Cut\xC2"},
+    };
+    for (const auto& [name, written] : cases) {
+        SCOPED_TRACE(written);
+        EXPECT_EQ(OneLineName(name), written);
+        Settings s{"lib16", "beginner", {}};
+        for (auto& c : s.champions) c = {"Quib", 25};
+        s.champions[0].name = name;
+        ASSERT_TRUE(SaveSettings(path(), s).ok);
+        std::optional<Settings> back = LoadSettings(path());
+        if (written == "Cut\xC2") continue;  // not UTF-8: the box never gives it
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->champions[0].name, written);
+        EXPECT_EQ(back->champions[1].name, "Quib");
+    }
 }
 
 TEST_F(SettingsFile, TrimmedSettingsAreWrittenBackTrimmed) {

@@ -108,3 +108,64 @@ TEST(FirstChampionRow, OnlyBeginnerIsTheSmallBoard) {
     EXPECT_EQ(FirstChampionRow(""), 10);
     EXPECT_EQ(FirstChampionRow("intermediate"), 10);
 }
+
+namespace {
+
+// The starting table with these champions filed in this order.
+ChampionsTable filed(std::vector<std::pair<const char*, Champion>> champions) {
+    ChampionsTable t = freshTable();
+    for (const auto& [boardSize, c] : champions) InsertChampion(t, boardSize, c.name, c.score);
+    return t;
+}
+
+std::vector<std::string> names(const ChampionsTable& t, int first) {
+    std::vector<std::string> n;
+    for (int i = first; i < first + 10; ++i) n.push_back(t[i].name + "," + std::to_string(int(t[i].score)));
+    return n;
+}
+
+}  // namespace
+
+// Another copy wrote its table over the one this copy read: this copy's own
+// new champions go into the file's table by the filing rule.
+TEST(MergeChampions, AddsThisCopysNewChampionsToTheOtherCopysTable) {
+    const ChampionsTable base = freshTable();
+    const std::vector<std::string> startBlock = names(base, 0);
+    auto block = [&](std::vector<std::string> top, int dropped) {
+        std::vector<std::string> b = std::move(top);
+        b.insert(b.end(), startBlock.begin(), startBlock.end() - dropped);
+        return b;
+    };
+    const char* small = "beginner";
+    const char* large = "intermediate";
+    struct Case {
+        const char* what;
+        ChampionsTable now, mine;
+        std::vector<std::string> beginnerBlock;
+        std::vector<std::string> largeTop = {"Quib,275", "Quib,300"};
+    };
+    const std::vector<Case> cases = {
+        {"the other's champion stays, a tie puts mine below it", filed({{small, {"A", 12}}}),
+         filed({{small, {"B", 12}}}), block({"A,12", "B,12"}, 2)},
+        {"a better one of mine goes above", filed({{small, {"A", 12}}}), filed({{small, {"B", 10}}}),
+         block({"B,10", "A,12"}, 2)},
+        {"two of mine keep their order", filed({{small, {"A", 12}}}), filed({{small, {"B", 11}}, {small, {"C", 11}}}),
+         block({"B,11", "C,11", "A,12"}, 3)},
+        {"the other reset: mine go into the starting table", freshTable(), filed({{large, {"B", 280}}}),
+         startBlock, {"Quib,275", "B,280"}},
+        {"nothing new of mine: the other's table as it is", filed({{small, {"A", 12}}, {large, {"D", 1}}}), base,
+         block({"A,12"}, 1), {"D,1", "Quib,275"}},
+        {"mine no longer beats the other's tenth", filed(std::vector<std::pair<const char*, Champion>>(10, {small, {"A", 5}})),
+         filed({{small, {"B", 5}}}), std::vector<std::string>(10, "A,5")},
+        {"mine pushed out the file's 250 in memory only: it stays", filed({{small, {"A", 40}}}),
+         filed({{small, {"B", 240}}}), {"Quib,25", "A,40", "Quib,50", "Quib,75", "Quib,100", "Quib,125", "Quib,150",
+                                       "Quib,175", "Quib,200", "Quib,225"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChampionsTable merged = MergeChampions(c.now, base, c.mine);
+        EXPECT_EQ(names(merged, 0), c.beginnerBlock);
+        const std::vector<std::string> large = names(merged, 10);
+        EXPECT_EQ(std::vector<std::string>(large.begin(), large.begin() + 2), c.largeTop);
+    }
+}

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -47,17 +48,32 @@ protected:
                          .toUtf8());
         script.close();
         QDir(dir_->path()).mkdir("run");
+        if (!startServer()) return;
+        // The program finds the server as a desktop session would tell it.
+        setenv("PULSE_SERVER", ("unix:" + socket).toUtf8().constData(), 1);
+        unsetenv("SDL_AUDIODRIVER");
+        writeWav(dir_->filePath("long.wav"), 22050, 1, 22050 * 5);
+        writeWav(dir_->filePath("short.wav"), 22050, 1, 22050 / 2);
+        up_ = true;
+    }
+
+    // Starts the private server on its socket; false with the reason in why_.
+    static bool startServer() {
+        const QString socket = dir_->filePath("pulse.sock");
+        QFile::remove(socket);
+        delete server_;
         server_ = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", dir_->path());
         env.insert("XDG_RUNTIME_DIR", dir_->filePath("run"));
         server_->setProcessEnvironment(env);
         server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_->start(pulseaudio, {"-n", "-F", script.fileName(), "--daemonize=no", "--exit-idle-time=-1",
-                                    "--disallow-exit", "--log-level=error"});
+        server_->start(QStandardPaths::findExecutable("pulseaudio"),
+                       {"-n", "-F", dir_->filePath("server.pa"), "--daemonize=no", "--exit-idle-time=-1",
+                        "--disallow-exit", "--log-level=error"});
         if (!server_->waitForStarted(5000)) {
             why_ = "pulseaudio did not start: " + server_->errorString().toStdString();
-            return;
+            return false;
         }
         for (int i = 0; i < 100 && !QFile::exists(socket) && server_->state() == QProcess::Running; ++i)
             std::this_thread::sleep_for(50ms);
@@ -66,14 +82,9 @@ protected:
                        ? "the private pulseaudio made no socket within 5 s"
                        : "the private pulseaudio ended with code " + std::to_string(server_->exitCode()) +
                              " (its messages are above)";
-            return;
+            return false;
         }
-        // The program finds the server as a desktop session would tell it.
-        setenv("PULSE_SERVER", ("unix:" + socket).toUtf8().constData(), 1);
-        unsetenv("SDL_AUDIODRIVER");
-        writeWav(dir_->filePath("long.wav"), 22050, 1, 22050 * 5);
-        writeWav(dir_->filePath("short.wav"), 22050, 1, 22050 / 2);
-        up_ = true;
+        return true;
     }
 
     static void TearDownTestSuite() {
@@ -171,6 +182,35 @@ TEST_F(SoundServer, AServerThatGoesAwayLeavesEverySoundItsLength) {
         EXPECT_GT(took, 0.45) << i;
         EXPECT_LT(took, 3.0) << i;
     }
+}
+
+// The server is killed and started again, as a desktop's is: the game
+// plays on through SDL meanwhile, and sound comes back to the new server
+// within a few seconds, as other programs' does.
+TEST_F(SoundServer, SoundComesBackWhenTheServerDoes) {
+    OutputSoundPlayer player;
+    player.start(path("long.wav"));
+    ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
+    server_->kill();
+    server_->waitForFinished();
+    const double took = secondsToPlay(player, path("short.wav"));
+    EXPECT_GT(took, 0.45);
+    EXPECT_LT(took, 1.5);
+    ASSERT_TRUE(startServer()) << why_;
+    const auto restarted = std::chrono::steady_clock::now();
+    // Each sound asked for looks for the server again, now and then.
+    EXPECT_TRUE(eventually(
+        [&] {
+            player.start(path("long.wav"));
+            return eventually([] { return streamCount() == 1; }, 300ms);
+        },
+        10s));
+    const double back = std::chrono::duration<double>(std::chrono::steady_clock::now() - restarted).count();
+    std::printf("sound back %.1f s after the server\n", back);
+    EXPECT_LT(back, 6.0);
+    const QString listing = streams();
+    EXPECT_TRUE(listing.contains("application.name = \"Pairlet\"")) << listing.toStdString();
+    AudioOutput::instance().stop();
 }
 
 }  // namespace

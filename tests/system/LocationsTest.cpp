@@ -6,7 +6,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "system/Locations.h"
@@ -75,6 +80,39 @@ TEST(Locations, PerUserFolderIsPairletWhateverTheApplicationName) {
     EXPECT_EQ(dir, home.path().toStdString() + "/pairlet/");
 }
 
+// The per-user folder from the environment's bytes, as the XDG rules have it.
+TEST(Locations, PerUserFolderFromTheEnvironment) {
+    struct Case {
+        const char* what;
+        const char* xdgDataHome;  // null: not set
+        const char* home;
+        std::string folder;       // empty: no per-user file
+    };
+    const Case cases[] = {
+        {"HOME only", nullptr, "/home/ann", "/home/ann/.local/share/pairlet/"},
+        {"XDG_DATA_HOME first", "/data/ann", "/home/ann", "/data/ann/pairlet/"},
+        {"XDG_DATA_HOME empty", "", "/home/ann", "/home/ann/.local/share/pairlet/"},
+        {"a relative XDG_DATA_HOME is ignored", "data/ann", "/home/ann", "/home/ann/.local/share/pairlet/"},
+        {"no HOME: no per-user file", nullptr, nullptr, ""},
+        {"an empty HOME", nullptr, "", ""},
+        {"a relative HOME", nullptr, "ann", ""},
+        {"root's HOME", nullptr, "/", "/.local/share/pairlet/"},
+        {"no HOME, but XDG_DATA_HOME", "/data/ann", nullptr, "/data/ann/pairlet/"},
+        {"no HOME and a relative XDG_DATA_HOME", "data", nullptr, ""},
+        {"trailing and double slashes", "/data//ann/", nullptr, "/data/ann/pairlet/"},
+        {"not UTF-8: the bytes as they are", nullptr, "/home/J\xfcrgen", "/home/J\xfcrgen/.local/share/pairlet/"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UserDataDir(c.xdgDataHome, c.home), c.folder) << c.what;
+
+    // No home: the shipped file is read, and nothing of the player's is written.
+    FakeProbe probe;
+    probe.files.insert("/opt/game/bin/blknotes.ico");
+    const Locations where = FindLocations("/opt/game/bin/", "", probe);
+    EXPECT_TRUE(where.perUser);
+    EXPECT_EQ(where.settingsFile, "");
+    EXPECT_EQ(where.defaultSettings, "/opt/game/bin/pairlet.ini");
+}
+
 TEST(Locations, SystemProbeSeesFilesAndFolders) {
     QTemporaryDir dir;
     const std::string d = dir.path().toStdString() + "/";
@@ -125,6 +163,35 @@ TEST(Locations, AnExistingPerUserFileIsKept) {
     PerUser::write(p.where.settingsFile, "mine");
     CopyDefaultSettings(p.where);
     EXPECT_EQ(PerUser::read(p.where.settingsFile), "mine");
+}
+
+// A per-user folder whose path is not UTF-8 is made and written by its bytes.
+TEST(Locations, APerUserFolderThatIsNotUtf8) {
+    PerUser p;
+    PerUser::write(p.where.defaultSettings, "shipped");
+    const std::string folder = p.dir.path().toStdString() + "/J\xfcrgen/.local/share/pairlet/";
+    p.where.settingsFile = folder + "pairlet.ini";
+    CopyDefaultSettings(p.where);
+    std::ifstream in(p.where.settingsFile, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "shipped");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(p.dir.path().toStdString()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"J\xfcrgen", "share"}));
+    std::filesystem::remove_all(p.dir.path().toStdString() + "/J\xfcrgen");  // Qt cannot name it
+}
+
+// With no home there is no per-user file to make.
+TEST(Locations, NoPerUserFileIsMadeWithoutAHome) {
+    PerUser p;
+    PerUser::write(p.where.defaultSettings, "shipped");
+    p.where.settingsFile.clear();
+    CopyDefaultSettings(p.where);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("pairlet.ini")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("pairlet.ini.lock")));
+    EXPECT_EQ(QDir(p.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"share"});
 }
 
 TEST(Locations, NothingIsCreatedWithoutAShippedDefault) {

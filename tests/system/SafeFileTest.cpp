@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,6 +41,7 @@ protected:
         std::vector<std::string> names;
         for (auto& e : fs::directory_iterator(dir.path().toStdString()))
             names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
         return names;
     }
 };
@@ -104,9 +107,11 @@ TEST_F(SafeFile, FailedWriteKeepsThePreviousFile) {
     }
 }
 
-// Temporary files of saves killed before their rename go at the next save;
-// those of a process still alive (perhaps saving now) and other names stay.
-TEST_F(SafeFile, StaleTemporaryFilesGoAtTheNextSave) {
+// Temporary files of saves killed before their rename go at the next save
+// that holds the lock: no other save is under way then, whatever process ids
+// the names hold (in a container another process may have the same one).
+// Other names stay, and a save that could not take the lock removes nothing.
+TEST_F(SafeFile, StaleTemporaryFilesGoAtTheNextSaveUnderTheLock) {
     pid_t gone = fork();
     if (gone == 0) _exit(0);
     ASSERT_GT(gone, 0);
@@ -116,15 +121,61 @@ TEST_F(SafeFile, StaleTemporaryFilesGoAtTheNextSave) {
         {"pairlet.ini.tmp" + dead + "-0", false},
         {"pairlet.ini.tmp" + dead + "-17", false},
         {"pairlet.ini.tmp" + std::to_string(getpid()) + "-3", false},
-        {"pairlet.ini.tmp" + alive + "-0", true},
+        {"pairlet.ini.tmp" + alive + "-0", false},
         {"pairlet.ini.tmpl", true},
         {"pairlet.ini.tmp" + dead, true},
+        {"pairlet.ini.tmp-1", true},
         {"other.ini.tmp" + dead + "-0", true},
     };
-    for (const auto& [name, kept] : names) writeFile(dir.path().toStdString() + "/" + name, "half a save");
+    const std::string folder = dir.path().toStdString() + "/";
+    for (const auto& [name, kept] : names) writeFile(folder + name, "half a save");
+    fs::create_directory(folder + "pairlet.ini.tmp1-1");
     const std::string bytes = previousFile();
+    {
+        SaveLock other(path());
+        ASSERT_TRUE(other.held());
+        SaveLock mine(path(), std::chrono::milliseconds(20));
+        EXPECT_FALSE(mine.held());
+        ASSERT_TRUE(ReplaceFile(mine, bytes).ok) << "written without the lock rather than lost";
+        for (const auto& [name, kept] : names) EXPECT_TRUE(fs::exists(folder + name)) << name;
+    }
     ASSERT_TRUE(ReplaceFile(path(), bytes).ok);
-    for (const auto& [name, kept] : names)
-        EXPECT_EQ(fs::exists(dir.path().toStdString() + "/" + name), kept) << name;
+    for (const auto& [name, kept] : names) EXPECT_EQ(fs::exists(folder + name), kept) << name;
+    EXPECT_TRUE(fs::is_directory(folder + "pairlet.ini.tmp1-1"));
+    EXPECT_FALSE(fs::exists(path() + ".lock")) << "the lock file goes with the lock";
     EXPECT_EQ(readFile(path()), bytes);
+}
+
+// Saves of two processes take turns: one waits while the other holds the
+// lock, and takes it as soon as it is let go, through a link too.
+TEST_F(SafeFile, TheLockIsHeldByOneProcessAtATime) {
+    writeFile(path(), previousFile());
+    const std::string link = dir.path().toStdString() + "/link.ini";
+    fs::create_symlink(path(), link);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        SaveLock lock(path());
+        [[maybe_unused]] ssize_t n = write(ready[1], lock.held() ? "y" : "n", 1);
+        usleep(300000);
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+    const auto start = std::chrono::steady_clock::now();
+    {
+        SaveLock lock(link, std::chrono::seconds(5));
+        const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_TRUE(lock.held());
+        EXPECT_EQ(lock.target(), fs::canonical(path()).string());
+        EXPECT_GT(waited, 0.2);
+        EXPECT_LT(waited, 2.0);
+    }
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"link.ini", "pairlet.ini"}));
 }
