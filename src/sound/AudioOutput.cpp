@@ -444,6 +444,13 @@ void AudioOutput::work() {
                 // now and then, without waiting, so sound comes back when it does.
                 if (!direct) direct = serverBack();
                 if (direct) {
+                    // Back from SDL to the server: what SDL still plays is cut off.
+                    if (device_) {
+                        sdl().SDL_PauseAudioDevice(device_, 1);
+                        sdl().SDL_ClearQueuedAudio(device_);
+                        retire(device_);
+                        device_ = 0;
+                    }
                     played = pulse_->play(samples->data(), samples->size(), kRate);
                     if (!played) {
                         direct = false;
