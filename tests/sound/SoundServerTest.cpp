@@ -198,18 +198,18 @@ TEST_F(SoundServer, SoundComesBackWhenTheServerDoes) {
     EXPECT_LT(took, 1.5);
     ASSERT_TRUE(startServer()) << why_;
     const auto restarted = std::chrono::steady_clock::now();
-    // Each sound asked for looks for the server again, now and then.
+    // Each sound asked for looks for the server again, now and then, until
+    // the game's own stream is back (SDL may reach the server first).
     EXPECT_TRUE(eventually(
         [&] {
             player.start(path("long.wav"));
-            return eventually([] { return streamCount() == 1; }, 300ms);
+            return eventually([] { return streams().contains("application.name = \"Pairlet\""); }, 300ms);
         },
-        10s));
+        10s))
+        << streams().toStdString();
     const double back = std::chrono::duration<double>(std::chrono::steady_clock::now() - restarted).count();
     std::printf("sound back %.1f s after the server\n", back);
     EXPECT_LT(back, 6.0);
-    const QString listing = streams();
-    EXPECT_TRUE(listing.contains("application.name = \"Pairlet\"")) << listing.toStdString();
     AudioOutput::instance().stop();
 }
 
