@@ -104,19 +104,22 @@ void quietAlsa() {
     }();
 }
 
-// avoidServer: a sound server took the connection and did not answer. SDL's
-// own way to it, and ALSA's default device (which leads there too), would
-// wait on it as long: SDL tries its other drivers that play to a person.
-bool initAudio(bool avoidServer) {
+// Where the program plays to the sound server itself (PulseOutput), SDL's
+// own way there is left out: SDL would only reach the same server, as another
+// client. unanswered: the server took the connection and did not answer;
+// ALSA's default device leads there too (also under sndio) and would wait on
+// it as long. SDL tries its other drivers that play to a person.
+bool initAudio(bool serverIsOurs, bool unanswered) {
     if (!sdl().ok) return false;
     if (sdl().SDL_WasInit(SDL_INIT_AUDIO)) return true;
     quietAlsa();
     bool tryDrivers = true;
-    if (avoidServer) {
+    if (serverIsOurs) {
         std::string others;
         for (int i = 0; i < sdl().SDL_GetNumAudioDrivers(); ++i) {
             const std::string name = sdl().SDL_GetAudioDriver(i);
-            if (name == "pulseaudio" || name == "alsa" || name == "disk" || name == "dummy") continue;
+            if (name == "pulseaudio" || name == "disk" || name == "dummy") continue;
+            if (unanswered && (name == "alsa" || name == "sndio")) continue;
             others += (others.empty() ? "" : ",") + name;
         }
         tryDrivers = !others.empty();
@@ -132,7 +135,7 @@ bool initAudio(bool avoidServer) {
 // sounds are asked for.
 constexpr std::chrono::seconds kRetryEvery{2};
 // At the program's end the sound threads get this long to stop.
-constexpr std::chrono::milliseconds kExitWait{300};
+constexpr std::chrono::milliseconds kExitWait{200};
 
 }  // namespace
 
@@ -417,7 +420,7 @@ void AudioOutput::work() {
     // sound whole; anything else is played through SDL.
     bool direct = server_ && reachServer();
     bool sdlTried = !direct;
-    bool sdlReady = sdlTried && initAudio(unanswered_);
+    bool sdlReady = sdlTried && initAudio(server_, unanswered_);
     // As urgent as the device threads it starts, from now on. (SDL also decodes.)
     if (sdl().ok) sdl().SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
     std::unique_lock<std::mutex> lock(mutex_);
@@ -459,7 +462,7 @@ void AudioOutput::work() {
                 }
                 if (!played && !sdlTried) {
                     sdlTried = true;
-                    sdlReady = initAudio(unanswered_);
+                    sdlReady = initAudio(server_, unanswered_);
                 }
                 if (!played && sdlReady) played = playOnNewDevice(*samples);
                 if (played) length = samples->size();

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -58,11 +59,14 @@ TEST_F(HungServer, SynchronousSoundsTakeTheirLength) {
     const double first = secondsToPlay(player, path("half.wav"));
     EXPECT_GT(first, 0.45);
     EXPECT_LT(first, 0.5 + AudioOutput::kConnectWait.count() / 1000.0 + 0.4);
+    std::printf("a 0.5 s sound took %.3f s", first);
     for (int i = 0; i < 3; ++i) {
         const double took = secondsToPlay(player, path("half.wav"));
+        std::printf(", %.3f s", took);
         EXPECT_GT(took, 0.45) << i;
         EXPECT_LT(took, 0.5 + 0.25) << i;
     }
+    std::printf("\n");
 }
 
 // Asked for before the connection is given up, a sound and the intro's
