@@ -232,7 +232,7 @@ bool PulseOutput::play(const std::int16_t* samples, std::size_t count, int rate)
         if (d_->current) Impl::end(d_->current);
         d_->current = nullptr;
         const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), 1};
-        if (pa_stream* stream = pulse().pa_stream_new(d_->context, "Playback", &spec, nullptr)) {
+        if (pa_stream* stream = pulse().pa_stream_new(d_->context, "Game sound", &spec, nullptr)) {
             auto* job = new Impl::Job{d_.get(), stream, std::vector<std::int16_t>(samples, samples + count)};
             pa_buffer_attr attr{};
             attr.maxlength = std::uint32_t(-1);
