@@ -7,17 +7,28 @@
 //     sound in the recording by cross-correlation with the WAV files.
 //     Reports click release to first sample at the sink, less the server
 //     path's own loop-back delay (measured here with a low-latency stream),
-//     and gaps inside sounds (silence the stream inserted). Then idle CPU and
-//     wake-ups of every thread over 10 s on the board.
+//     and gaps inside sounds (silence the stream inserted). Beside it, in the
+//     same run, two references play the same WAVs as the same user: a bare
+//     libpulse client (connect, new stream, whole WAV at once) and paplay.
+//     Then idle CPU and wake-ups of every thread on the board, 3 to 13 s and
+//     13 to 48 s after the last click.
 //   clickbench startup PROGRAM BARE RUNS
-//     Start to first window mapped and peak memory (VmHWM) at that moment,
-//     PROGRAM against BARE (a bare Qt window), interleaved, RUNS each.
+//     Start to first window mapped and peak memory (VmHWM) then and 2 s
+//     later, PROGRAM against BARE (a bare Qt window), interleaved, RUNS each.
+//   clickbench bare DATA_DIR RUNS
+//     The bare client itself (run by `sound` as the program's user): prints
+//     when it began each sound.
+//
+// Run as root with BENCH_USER set, the recorder keeps real-time priority
+// while the program and the references run as that user, as a player would.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
+#include <grp.h>
 #include <pthread.h>
+#include <pwd.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -50,6 +61,23 @@ double median(std::vector<double> v) {
     if (v.empty()) return NAN;
     std::sort(v.begin(), v.end());
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Nearest rank.
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return NAN;
+    std::sort(v.begin(), v.end());
+    size_t rank = size_t(std::ceil(p / 100.0 * double(v.size())));
+    return v[std::clamp<size_t>(rank, 1, v.size()) - 1];
+}
+
+// "median M, p90 P, worst W ms (N)"
+std::string spread(const std::vector<double>& ms) {
+    if (ms.empty()) return "none found";
+    char out[160];
+    std::snprintf(out, sizeof out, "median %.2f, p90 %.2f, worst %.2f ms (%zu)", median(ms), percentile(ms, 90),
+                  *std::max_element(ms.begin(), ms.end()), ms.size());
+    return out;
 }
 
 // 16-bit mono 22050 Hz WAV samples; empty if the file is in another format.
@@ -261,16 +289,40 @@ double click(int x, int y) {
     return t;
 }
 
-pid_t spawn(const std::string& program) {
+// In a child: becomes BENCH_USER when set (and the bench runs as root).
+void becomeUser() {
+    const char* name = getenv("BENCH_USER");
+    if (!name || !*name || getuid() != 0) return;
+    const passwd* user = getpwnam(name);
+    if (!user || initgroups(name, user->pw_gid) != 0 || setgid(user->pw_gid) != 0 || setuid(user->pw_uid) != 0) {
+        std::fprintf(stderr, "cannot become %s\n", name);
+        _exit(126);
+    }
+    setenv("HOME", user->pw_dir, 1);
+    setenv("USER", name, 1);
+}
+
+// Runs argv as the bench's user; stdout to outFd when given.
+pid_t spawnArgs(std::vector<std::string> args, int outFd = -1) {
     pid_t pid = fork();
     if (pid == 0) {
         // BENCH_PROGRAM_ENV=NAME=VALUE: one variable for the program alone (not the recorder).
         if (const char* e = getenv("BENCH_PROGRAM_ENV")) putenv(strdup(e));
-        execl(program.c_str(), program.c_str(), nullptr);
+        if (outFd >= 0) dup2(outFd, 1);
+        // The bench's own real-time priority is not the program's.
+        sched_param normal{};
+        sched_setscheduler(0, SCHED_OTHER, &normal);
+        becomeUser();
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
         _exit(127);
     }
     return pid;
 }
+
+pid_t spawn(const std::string& program) { return spawnArgs({program}); }
 
 void end(pid_t pid) {
     kill(pid, SIGKILL);
@@ -338,46 +390,133 @@ std::map<std::string, long> threadSwitches(pid_t pid, double* cpu) {
     return out;
 }
 
-// --- loop-back ---------------------------------------------------------
-// Part of a WAV played by a plain client and found in the monitor the same
-// way as the program's sounds: the times from writing (or connecting) to its
-// first sample. The loop-back connects first and writes at a known time: the
-// server's own path. The bare client connects and writes at once, as a
-// program starting a sound on a fresh stream does: the floor for a click.
-std::vector<double> plainClient(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs, int runs, bool loopBack) {
+// --- references --------------------------------------------------------
+// The server path's own delay: a low-latency stream, connected first, written
+// at a known time, and found in the monitor the same way as the program's
+// sounds. Subtracted from every figure.
+double loopBack(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs, int runs) {
     pa_sample_spec ss{PA_SAMPLE_S16LE, kRate, 1};
     pa_buffer_attr attr{};
     attr.maxlength = uint32_t(-1);
-    attr.tlength = (loopBack ? 128 : 256) * 2;
+    attr.tlength = 128 * 2;
     attr.prebuf = uint32_t(-1);
     attr.minreq = uint32_t(-1);
-    const char* name = loopBack ? "loopback" : "bare";
     std::vector<double> delays;
     for (int r = 0; r < runs; ++r) {
-        const auto& w = wavs[size_t(loopBack ? r : r * 7) % wavs.size()];
+        const auto& w = wavs[size_t(r) % wavs.size()];
         int err = 0;
-        double t0 = now();
-        pa_simple* p = pa_simple_new(nullptr, name, PA_STREAM_PLAYBACK, "bench", name, &ss, nullptr, &attr, &err);
-        if (loopBack) {
-            sleepFor(0.2);
-            t0 = now();
-        }
-        pa_simple_write(p, w.data(), std::min<size_t>(w.size(), loopBack ? kRate / 2 : kRate / 4) * 2, &err);
+        pa_simple* p = pa_simple_new(nullptr, "loopback", PA_STREAM_PLAYBACK, "bench", "loopback", &ss, nullptr, &attr, &err);
+        sleepFor(0.2);
+        const double t0 = now();
+        pa_simple_write(p, w.data(), std::min<size_t>(w.size(), kRate / 2) * 2, &err);
         pa_simple_drain(p, &err);
         pa_simple_free(p);
-        sleepFor(loopBack ? 0.2 : 0.5);
+        sleepFor(0.2);
         auto s = rec.samples();
-        Match m = findSound(s, rec.indexAt(t0 - 0.005), loopBack ? kRate / 5 : kRate / 3, {w});
+        Match m = findSound(s, rec.indexAt(t0 - 0.005), kRate / 5, {w});
         if (m.wav >= 0 && m.score > 0.9) delays.push_back(rec.timeOf(m.at) - t0);
     }
-    return delays;
+    return median(delays);
 }
 
-double loopBack(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs, int runs) {
-    return median(plainClient(rec, wavs, runs, true));
+// The bare client, as the bench's user: connects, makes a stream and writes
+// the whole WAV at once, RUNS times; prints when it began each.
+int bareClient(const std::string& data, int runs) {
+    std::vector<std::vector<int16_t>> wavs;
+    for (int i = 1; i <= 25; ++i) {
+        char n[16];
+        std::snprintf(n, sizeof n, "%02d.wav", i);
+        wavs.push_back(readWav(data + "/" + n));
+    }
+    pa_sample_spec ss{PA_SAMPLE_S16LE, kRate, 1};
+    pa_buffer_attr attr{};
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = 256 * 2;
+    attr.prebuf = uint32_t(-1);
+    attr.minreq = uint32_t(-1);
+    for (int r = 0; r < runs; ++r) {
+        const int k = (r * 7) % 25;
+        const auto& w = wavs[size_t(k)];
+        if (w.empty()) continue;
+        int err = 0;
+        const double t0 = now();
+        pa_simple* p = pa_simple_new(nullptr, "bare", PA_STREAM_PLAYBACK, "bench", "bare", &ss, nullptr, &attr, &err);
+        if (!p) return 1;
+        pa_simple_write(p, w.data(), std::min<size_t>(w.size(), kRate / 4) * 2, &err);
+        pa_simple_drain(p, &err);
+        pa_simple_free(p);
+        std::printf("%.6f %d\n", t0, k);
+        std::fflush(stdout);
+        sleepFor(0.4);
+    }
+    return 0;
 }
 
-int soundBench(const std::string& program, const std::string& data, int games) {
+// Where each begun sound was heard, less the loop-back: ms.
+std::vector<double> heard(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs,
+                          const std::vector<std::pair<double, int>>& begun, double loop, double within) {
+    auto s = rec.samples();
+    std::vector<double> ms;
+    for (auto [t0, k] : begun) {
+        Match m = findSound(s, rec.indexAt(t0 - 0.002), size_t(within * kRate), {wavs[size_t(k)]});
+        if (m.wav >= 0 && m.score > 0.9) ms.push_back(1000 * (rec.timeOf(m.at) - t0 - loop));
+    }
+    return ms;
+}
+
+std::vector<double> bareReference(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs, const std::string& self,
+                                  const std::string& data, int runs, double loop) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    pid_t pid = spawnArgs({self, "bare", data, std::to_string(runs)}, fds[1]);
+    close(fds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, size_t(n));
+    close(fds[0]);
+    waitpid(pid, nullptr, 0);
+    sleepFor(0.3);
+    std::vector<std::pair<double, int>> begun;
+    std::istringstream in(out);
+    double t;
+    int k;
+    while (in >> t >> k) begun.push_back({t, k});
+    return heard(rec, wavs, begun, loop, 0.5);
+}
+
+// paplay of the same files, as the bench's user: process start included.
+std::vector<double> paplayReference(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs,
+                                    const std::string& data, int runs, double loop) {
+    std::vector<std::pair<double, int>> begun;
+    for (int r = 0; r < runs; ++r) {
+        const int k = (r * 7) % 25;
+        char n[16];
+        std::snprintf(n, sizeof n, "/%02d.wav", k + 1);
+        const double t0 = now();
+        pid_t pid = spawnArgs({"/usr/bin/paplay", data + n});
+        waitpid(pid, nullptr, 0);
+        begun.push_back({t0, k});
+        sleepFor(0.3);
+    }
+    sleepFor(0.3);
+    return heard(rec, wavs, begun, loop, 0.5);
+}
+
+// Wake-ups by thread between two snapshots.
+void printWakeUps(const std::map<std::string, long>& before, const std::map<std::string, long>& after) {
+    long total = 0;
+    for (auto& [name, n] : after) {
+        auto it = before.find(name);
+        long d = n - (it != before.end() ? it->second : 0);
+        total += d;
+        if (d) std::printf(" %s %ld", name.c_str(), d);
+    }
+    for (auto& [name, n] : before)
+        if (!after.count(name)) std::printf(" %s ended", name.c_str());
+    std::printf(" (total %ld)\n", total);
+}
+
+int soundBench(const std::string& self, const std::string& program, const std::string& data, int games) {
     std::vector<std::vector<int16_t>> wavs;
     std::vector<std::string> names;
     for (int i = 1; i <= 25; ++i) {
@@ -391,16 +530,11 @@ int soundBench(const std::string& program, const std::string& data, int games) {
     sleepFor(0.5);
     const double loop = loopBack(rec, wavs, 9);
     std::printf("loop-back delay of the server path (median of 9): %.2f ms\n", loop * 1000);
-    {
-        auto bare = plainClient(rec, wavs, 40, false);
-        std::vector<double> ms;
-        for (double d : bare) ms.push_back(1000 * (d - loop));
-        std::sort(ms.begin(), ms.end());
-        if (!ms.empty())
-            std::printf("bare client, connect and write at once (%zu runs): median %.2f ms, worst %.2f ms, over 12 ms: %zu\n",
-                        ms.size(), median(ms), ms.back(),
-                        size_t(ms.end() - std::upper_bound(ms.begin(), ms.end(), 12.0)));
-    }
+    const int refRuns = getenv("BENCH_REF_RUNS") ? std::atoi(getenv("BENCH_REF_RUNS")) : 40;
+    const auto bare = bareReference(rec, wavs, self, data, refRuns, loop);
+    std::printf("reference, bare libpulse client (connect, new stream, whole WAV): %s\n", spread(bare).c_str());
+    const auto paplay = paplayReference(rec, wavs, data, refRuns, loop);
+    std::printf("reference, paplay (process start included): %s\n", spread(paplay).c_str());
 
     struct Click {
         double at;
@@ -452,26 +586,27 @@ int soundBench(const std::string& program, const std::string& data, int games) {
         else lastPid = pid;
     }
 
-    // Idle on the board: CPU and wake-ups over 10 s.
+    // Idle on the board: CPU and wake-ups 3 to 13 s after the last click,
+    // then on to 48 s, past any clean-up timers and idle threads' ends.
     sleepFor(3.0);
-    double cpu0 = 0, cpu1 = 0;
+    double cpu0 = 0, cpu1 = 0, cpu2 = 0;
     auto before = threadSwitches(lastPid, &cpu0);
     double t0 = now();
     sleepFor(10.0);
-    auto after = threadSwitches(lastPid, &cpu1);
-    double span = now() - t0;
-    std::printf("idle on the board, %.1f s: CPU %.2f %%; wake-ups by thread:", span, 100 * (cpu1 - cpu0) / span);
-    long total = 0;
-    for (auto& [name, n] : after) {
-        long d = n - (before.count(name) ? before[name] : 0);
-        total += d;
-        if (d) std::printf(" %s %ld", name.c_str(), d);
-    }
-    std::printf(" (total %ld)\n", total);
+    auto mid = threadSwitches(lastPid, &cpu1);
+    double t1 = now();
+    std::printf("idle on the board, 3 to 13 s: CPU %.2f %%; wake-ups by thread:", 100 * (cpu1 - cpu0) / (t1 - t0));
+    printWakeUps(before, mid);
+    sleepFor(35.0);
+    auto after = threadSwitches(lastPid, &cpu2);
+    std::printf("idle on the board, 13 to 48 s: CPU %.2f %%; wake-ups by thread:", 100 * (cpu2 - cpu1) / (now() - t1));
+    printWakeUps(mid, after);
     end(lastPid);
 
     sleepFor(0.3);
     rec.stop();
+    sched_param normal{};
+    sched_setscheduler(0, SCHED_OTHER, &normal);
     auto s = rec.samples();
     for (size_t i = 0; i < clicks.size(); ++i)
         clicks[i].limit = rec.indexAt(clicks[i].until > 0 ? clicks[i].until : clicks[i + 1].at);
@@ -494,8 +629,9 @@ int soundBench(const std::string& program, const std::string& data, int games) {
     }
     auto sorted = lat;
     std::sort(sorted.begin(), sorted.end());
-    std::printf("click to first sample, program's part: %zu sounds, median %.2f ms, worst %.2f ms, best %.2f ms\n",
-                lat.size(), median(lat), sorted.empty() ? NAN : sorted.back(), sorted.empty() ? NAN : sorted.front());
+    std::printf("click to first sample, program's part: %s, best %.2f ms\n", spread(lat).c_str(),
+                sorted.empty() ? NAN : sorted.front());
+    std::printf("  the references again: bare client %s; paplay %s\n", spread(bare).c_str(), spread(paplay).c_str());
     std::printf("sounds with gaps: %d of %zu (longest %.1f ms); clicks with no sound found: %d\n", gaps, lat.size(),
                 worstGap, missing);
 
@@ -544,7 +680,7 @@ int soundBench(const std::string& program, const std::string& data, int games) {
 }
 
 int startupBench(const std::string& program, const std::string& bare, int runs) {
-    std::vector<double> t[2], mem[2];
+    std::vector<double> t[2], mem[2], later[2];
     const std::string progs[2] = {bare, program};
     for (int r = 0; r < runs; ++r)
         for (int k = 0; k < 2; ++k) {
@@ -552,31 +688,47 @@ int startupBench(const std::string& program, const std::string& bare, int runs) 
             pid_t pid = spawn(progs[k]);
             Window w = waitMapped(10, &mapped);
             std::string st = readFile("/proc/" + std::to_string(pid) + "/status");
+            sleepFor(2.0);
+            std::string st2 = readFile("/proc/" + std::to_string(pid) + "/status");
             end(pid);
             if (!w) { std::fprintf(stderr, "no window from %s\n", progs[k].c_str()); return 1; }
             t[k].push_back(1000 * (mapped - start));
             mem[k].push_back(statusField(st, "VmHWM:") / 1024.0);
+            later[k].push_back(statusField(st2, "VmHWM:") / 1024.0);
             sleepFor(0.3);
         }
     const double tb = median(t[0]), tp = median(t[1]), mb = median(mem[0]), mp = median(mem[1]);
     std::printf("start to window mapped, median of %d: bare %.1f ms, program %.1f ms, ratio %.2fx\n", runs, tb, tp, tp / tb);
     std::printf("peak memory then, median of %d: bare %.1f MiB, program %.1f MiB, ratio %.2fx\n", runs, mb, mp, mp / mb);
+    const double lb = median(later[0]), lp = median(later[1]);
+    std::printf("peak memory 2 s later, median of %d: bare %.1f MiB, program %.1f MiB, ratio %.2fx\n", runs, lb, lp, lp / lb);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: clickbench sound PROGRAM DATA_DIR GAMES | startup PROGRAM BARE RUNS\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: clickbench sound PROGRAM DATA_DIR GAMES | startup PROGRAM BARE RUNS | bare DATA_DIR RUNS\n");
         return 2;
     }
+    if (std::string(argv[1]) == "bare") return bareClient(argv[2], std::atoi(argv[3]));
+    if (argc < 5) return 2;
+    // Everything the bench does itself (recording, clicking, the loop-back)
+    // runs at real-time priority where it may, so its timestamps hold beside
+    // the load; what it starts runs as it would for a player.
+    sched_param rt{};
+    rt.sched_priority = 20;
+    if (sched_setscheduler(0, SCHED_FIFO, &rt) != 0)
+        std::fprintf(stderr, "the bench runs without real-time priority: timestamps under load are rough\n");
     dpy = XOpenDisplay(nullptr);
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     if (!dpy) { std::fprintf(stderr, "no X display\n"); return 1; }
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
     const std::string mode = argv[1];
-    if (mode == "sound") return soundBench(argv[2], argv[3], std::atoi(argv[4]));
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
+    if (mode == "sound") return soundBench(self, argv[2], argv[3], std::atoi(argv[4]));
     if (mode == "startup") return startupBench(argv[2], argv[3], std::atoi(argv[4]));
     return 2;
 }

@@ -1,40 +1,81 @@
 #!/bin/sh
-# Click-to-sound, gaps, idle and start-up figures of the real program.
+# Click-to-sound, gaps, idle and start-up figures of the real program, beside
+# a bare libpulse client and paplay measured in the same run.
 # Usage: bench/sound/run.sh BUILD_DIR [GAMES] [HOGS]
 #   BUILD_DIR: a Release build (bin/pairlet beside its data files)
 #   GAMES: games of ten clicks each (default 5); HOGS: CPU-bound processes
-#   run beside the game (default 0). BENCH_SERVER_NICE=N renices the sound
-#   server's main thread (the one that takes the clients' data), to make the
-#   stalls that loaded machines show on their own happen every time. Needs: pulseaudio pulseaudio-utils xvfb
-#   libpulse-dev libxtst-dev libx11-dev qt6-base-dev g++.
+#   run beside the game, as its user (default 0).
+# Run as root: the recorder then keeps real-time priority, and the program,
+# the references, the sound server and the hogs run as BENCH_USER (default
+# pairlet-bench, made when missing), as on a player's desktop. There,
+# RealtimeKit answers the session's programs; here it is started with the
+# system bus and polkit when not running, and a polkit rule grants it to
+# BENCH_USER alone for the run (a desktop grants it to the active local
+# session). BENCH_RTKIT=0 leaves it out: nothing then raises the user's threads.
+# BENCH_SERVER_NICE=N renices the sound server's main thread (the one that
+# takes the clients' data), to make the stalls that loaded machines show on
+# their own happen every time. BENCH_REF_RUNS: sounds per reference (40).
+# Needs: pulseaudio pulseaudio-utils xvfb rtkit polkitd dbus libpulse-dev
+# libxtst-dev libx11-dev qt6-base-dev g++.
 set -e
 BUILD=$(realpath "$1"); GAMES=${2:-5}; HOGS=${3:-0}
 HERE=$(cd "$(dirname "$0")" && pwd)
 DISPLAY_NO=${BENCH_DISPLAY:-:95}
 WORK=$(mktemp -d)
-trap 'kill $HOGPIDS $XVFB $PA 2>/dev/null; rm -rf "$WORK"' EXIT INT TERM
+RULE=/etc/polkit-1/rules.d/49-pairlet-bench.rules
+STARTED=""
+trap 'kill $HOGPIDS $XVFB $PA $STARTED 2>/dev/null; rm -f "$RULE"; rm -rf "$WORK"' EXIT INT TERM
 g++ -O2 -std=c++20 -o "$WORK/clickbench" "$HERE/clickbench.cpp" -lpulse-simple -lpulse -lX11 -lXtst -pthread
 g++ -O2 -std=c++20 -fPIC $(pkg-config --cflags Qt6Widgets) -o "$WORK/bare" "$HERE/BareWindow.cpp" $(pkg-config --libs Qt6Widgets)
+
+AS=""
+if [ "$(id -u)" = 0 ]; then
+  BENCH_USER=${BENCH_USER:-pairlet-bench}
+  id "$BENCH_USER" >/dev/null 2>&1 || useradd -m "$BENCH_USER"
+  export BENCH_USER
+  chown "$BENCH_USER" "$WORK"; chmod 755 "$WORK"
+  AS="runuser -u $BENCH_USER --"
+  if [ "${BENCH_RTKIT:-1}" != 0 ]; then
+    if [ ! -S /run/dbus/system_bus_socket ]; then
+      mkdir -p /run/dbus; dbus-daemon --system --fork; STARTED="$STARTED $(cat /run/dbus/pid)"
+    fi
+    mkdir -p "$(dirname "$RULE")"
+    cat > "$RULE" <<RULES
+polkit.addRule(function(action, subject) {
+    if (action.id.indexOf("org.freedesktop.RealtimeKit1.") == 0 && subject.user == "$BENCH_USER") return polkit.Result.YES;
+});
+RULES
+    pgrep -x polkitd >/dev/null || { /usr/lib/polkit-1/polkitd --no-debug >/dev/null 2>&1 & STARTED="$STARTED $!"; }
+    pgrep -x rtkit-daemon >/dev/null || { /usr/libexec/rtkit-daemon >/dev/null 2>&1 & STARTED="$STARTED $!"; }
+    sleep 1
+    echo "RealtimeKit answers $BENCH_USER"
+  else
+    echo "no RealtimeKit for $BENCH_USER"
+  fi
+  echo "program, references, sound server and hogs run as $BENCH_USER"
+fi
 
 Xvfb "$DISPLAY_NO" -screen 0 1024x768x24 >/dev/null 2>&1 & XVFB=$!
 # A private sound server: 22050 Hz mono throughout, so the monitor holds the
 # WAV samples bit for bit and silence is exact zeros.
-export XDG_RUNTIME_DIR="$WORK/run" HOME="$WORK"; mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR="$WORK/run"; mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+[ -n "$AS" ] && chown "$BENCH_USER" "$XDG_RUNTIME_DIR"
 export PULSE_SERVER="unix:$WORK/pulse.sock"
 cat > "$WORK/pa.pa" <<PA
 load-module module-native-protocol-unix socket=$WORK/pulse.sock auth-anonymous=1
 load-module module-null-sink sink_name=bench rate=22050 channels=1 format=s16le
 set-default-sink bench
 PA
-pulseaudio -n -F "$WORK/pa.pa" --daemonize=no --exit-idle-time=-1 --disallow-exit \
-  --resample-method=trivial --log-target=stderr --log-level=warning 2>"$WORK/pa.log" & PA=$!
+$AS env HOME="$WORK" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" pulseaudio -n -F "$WORK/pa.pa" --daemonize=no \
+  --exit-idle-time=-1 --disallow-exit --resample-method=trivial --log-target=stderr --log-level=warning \
+  2>"$WORK/pa.log" & PA=$!
 n=0; while [ ! -S "$WORK/pulse.sock" ] && [ $n -lt 100 ]; do sleep 0.1; n=$((n+1)); done
 [ -S "$WORK/pulse.sock" ] || { cat "$WORK/pa.log"; exit 1; }
 # Nice is per thread on Linux: the server's own pid is its main thread.
-[ -n "$BENCH_SERVER_NICE" ] && renice -n "$BENCH_SERVER_NICE" -p $PA >/dev/null && echo "server main thread at nice $BENCH_SERVER_NICE"
-export DISPLAY=$DISPLAY_NO QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=pulseaudio
+[ -n "$BENCH_SERVER_NICE" ] && renice -n "$BENCH_SERVER_NICE" -p $(pgrep -x pulseaudio -n) >/dev/null && echo "server main thread at nice $BENCH_SERVER_NICE"
+export DISPLAY=$DISPLAY_NO QT_QPA_PLATFORM=xcb
 HOGPIDS=""
-i=0; while [ $i -lt "$HOGS" ]; do sh -c 'while :; do :; done' & HOGPIDS="$HOGPIDS $!"; i=$((i+1)); done
+i=0; while [ $i -lt "$HOGS" ]; do $AS sh -c 'while :; do :; done' & HOGPIDS="$HOGPIDS $!"; i=$((i+1)); done
 [ -n "$HOGPIDS" ] && echo "with $HOGS CPU hogs"
 "$WORK/clickbench" sound "$BUILD/bin/pairlet" "$BUILD/bin" "$GAMES"
 [ -n "$HOGPIDS" ] && exit 0

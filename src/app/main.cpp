@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QThreadPool>
 
 #include <cstdio>
 
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(PAIRLET_APP_ID));
     app.setWindowIcon(pairlet::programIcon());
     app.setFont(pairlet::uiFont());
+    // Qt converts and scales large images (the pictures) on its pool's
+    // threads; they end with their work rather than wake 30 s later to end.
+    QThreadPool::globalInstance()->setExpiryTimeout(0);
 
     pairlet::SoundAfterFirstWindow soundAfterFirstWindow;
     pairlet::OutputSoundPlayer sound(&pairlet::OutsideEnding::asked());

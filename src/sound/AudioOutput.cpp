@@ -1,6 +1,7 @@
 #include "sound/AudioOutput.h"
 
 #include "sound/DynamicLibrary.h"
+#include "sound/Priority.h"
 #include "sound/PulseOutput.h"
 
 #include <SDL.h>
@@ -18,10 +19,10 @@ namespace pairlet {
 
 namespace {
 
-// SDL is loaded with the first sound, on the sound thread, not at start-up:
-// it brings some thirty libraries that showing the first window does not need.
+// SDL is loaded only where there is no sound server to play to, on the
+// sound thread: it brings some thirty libraries the program does not need
+// otherwise.
 #define PAIRLET_SDL_FUNCTIONS(X)                                                                         \
-    X(SDL_RWFromFile) X(SDL_LoadWAV_RW) X(SDL_FreeWAV) X(SDL_BuildAudioCVT) X(SDL_ConvertAudio)          \
     X(SDL_WasInit) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_SetHint) X(SDL_SetHintWithPriority) X(SDL_OpenAudioDevice)     \
     X(SDL_GetCurrentAudioDriver) X(SDL_QueueAudio) X(SDL_PauseAudioDevice) X(SDL_ClearQueuedAudio)     \
     X(SDL_CloseAudioDevice) X(SDL_GetQueuedAudioSize) X(SDL_SetThreadPriority) X(SDL_LockAudioDevice)      \
@@ -42,33 +43,6 @@ const Sdl& sdl() {
 }
 
 constexpr int kRate = 22050;
-
-// Decodes a WAV file and converts it to the given format; false if unreadable.
-bool decode(const std::string& path, SDL_AudioSpec& fileFormat, std::vector<std::int16_t>& out,
-            int targetRate, int targetChannels) {
-    if (!sdl().ok) return false;
-    Uint8* buf = nullptr;
-    Uint32 len = 0;
-    if (!sdl().SDL_LoadWAV_RW(sdl().SDL_RWFromFile(path.c_str(), "rb"), 1, &fileFormat, &buf, &len)) return false;
-    int rate = targetRate ? targetRate : fileFormat.freq;
-    int channels = targetChannels ? targetChannels : fileFormat.channels;
-    SDL_AudioCVT cvt;
-    if (sdl().SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_S16SYS,
-                          static_cast<Uint8>(channels), rate) < 0) {
-        sdl().SDL_FreeWAV(buf);
-        return false;
-    }
-    std::vector<Uint8> work(static_cast<size_t>(len) * cvt.len_mult);
-    std::copy(buf, buf + len, work.begin());
-    sdl().SDL_FreeWAV(buf);
-    cvt.buf = work.data();
-    cvt.len = static_cast<int>(len);
-    if (cvt.needed && sdl().SDL_ConvertAudio(&cvt) < 0) return false;
-    size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : len;
-    out.assign(bytes / 2, 0);
-    std::memcpy(out.data(), work.data(), out.size() * 2);
-    return true;
-}
 
 // The short tone played when a sound file is missing or unreadable.
 std::vector<std::int16_t> defaultSound() {
@@ -139,16 +113,6 @@ constexpr std::chrono::milliseconds kExitWait{200};
 
 }  // namespace
 
-std::optional<WavSound> loadWav(const std::string& path) {
-    SDL_AudioSpec format{};
-    WavSound sound;
-    if (!decode(path, format, sound.samples, 0, 0)) return std::nullopt;
-    sound.sampleRate = format.freq;
-    sound.channels = format.channels;
-    sound.bitsPerSample = SDL_AUDIO_BITSIZE(format.format);
-    return sound;
-}
-
 // At the program's end the sound stops and its threads end, unless one is
 // held by a server or driver that does not answer: then all is left as it
 // is, for the process's end to take, rather than hold the program's end.
@@ -175,12 +139,11 @@ AudioOutput::AudioOutput() : server_(serverWanted()), pulse_(std::make_unique<Pu
     // buffer ahead; it is told to hold more (unless the user chose otherwise).
     // Set here, before any other thread of ours reads the environment.
     if (!server_) setenv("PULSE_LATENCY_MSEC", std::to_string(kServerAheadMs).c_str(), 0);
-    closer_ = std::thread([this] { closeRetired(); });
 }
 
 AudioOutput::~AudioOutput() {
     if (worker_.joinable()) worker_.join();
-    closer_.join();
+    if (closer_.joinable()) closer_.join();
 }
 
 bool AudioOutput::finish(std::chrono::milliseconds wait) {
@@ -202,11 +165,11 @@ bool AudioOutput::finish(std::chrono::milliseconds wait) {
     }
     if (done) {
         std::unique_lock<std::mutex> lock(closeMutex_);
-        done = closeWake_.wait_until(lock, until, [this] { return closerDone_; });
+        done = closeWake_.wait_until(lock, until, [this] { return closerDone_ || !closer_.joinable(); });
     }
     if (done) return true;
     if (worker_.joinable()) worker_.detach();
-    closer_.detach();
+    if (closer_.joinable()) closer_.detach();
     return false;
 }
 
@@ -216,6 +179,8 @@ void AudioOutput::retire(unsigned device) {
     {
         std::lock_guard<std::mutex> lock(closeMutex_);
         retired_.push_back(device);
+        // Only SDL's devices need it: started with the first.
+        if (!closer_.joinable() && !closerQuit_) closer_ = std::thread([this] { closeRetired(); });
     }
     closeWake_.notify_all();
 }
@@ -246,11 +211,12 @@ void AudioOutput::closeRetired() {
 }
 
 std::shared_ptr<const AudioOutput::Samples> AudioOutput::samplesOf(const std::string& path) {
+    std::lock_guard<std::mutex> lock(cacheMutex_);
     auto it = cache_.find(path);
     if (it != cache_.end()) return it->second;
-    SDL_AudioSpec format{};
     auto samples = std::make_shared<Samples>();
-    if (!decode(path, format, *samples, kRate, 1) || samples->empty()) {
+    if (std::optional<WavSound> sound = loadWav(path)) *samples = monoAt(*sound, kRate);
+    if (samples->empty()) {
         // A missing file may turn up later: only what decoded is kept.
         *samples = defaultSound();
         return samples;
@@ -331,7 +297,55 @@ void AudioOutput::release() {
     wake_.notify_all();
 }
 
+// The server plays what it holds as it comes: a sound is heard to its end
+// after its own length and a device buffer.
+AudioOutput::Clock::time_point AudioOutput::heardBy(Clock::time_point start, std::size_t length) {
+    if (!length) return start;
+    return start + std::chrono::microseconds((length + kBufferSamples) * 1000000LL / kRate) +
+           std::chrono::milliseconds(20);
+}
+
+// With the server connected and the worker idle, the sound goes to the
+// server from the caller's thread: one thread fewer between a click and
+// its sound, each a wait for a CPU on a busy machine.
+bool AudioOutput::startDirect(const std::string& path) {
+    if (!direct_.load()) return false;
+    std::shared_ptr<const Samples> samples = samplesOf(path);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!direct_.load() || hasRequest_ || busy_ || quit_) return false;
+    if (!pulse_->play(samples->data(), samples->size(), kRate)) {
+        // The worker finds out again, and looks for the server.
+        direct_ = false;
+        return false;
+    }
+    ++requests_;
+    taken_ = requests_;
+    takenAt_ = Clock::now();
+    late_ = false;
+    sounding_ = true;
+    heardUntil_ = heardBy(takenAt_, samples->size());
+    ending_ = true;
+    // It times the sound's end.
+    wake_.notify_all();
+    return true;
+}
+
+bool AudioOutput::stopDirect() {
+    if (!direct_.load()) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!direct_.load() || hasRequest_ || busy_ || quit_) return false;
+    pulse_->stop();
+    ++requests_;
+    taken_ = requests_;
+    takenAt_ = Clock::now();
+    sounding_ = false;
+    ending_ = false;
+    quiet_.notify_all();
+    return true;
+}
+
 void AudioOutput::start(const std::string& path) {
+    if (startDirect(path)) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         ++requests_;
@@ -344,6 +358,7 @@ void AudioOutput::start(const std::string& path) {
 }
 
 void AudioOutput::stop() {
+    if (stopDirect()) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         ++requests_;
@@ -419,15 +434,19 @@ void AudioOutput::work() {
     // take a core from showing the first window. A sound server takes each
     // sound whole; anything else is played through SDL.
     bool direct = server_ && reachServer();
+    if (direct) pulse_->prepare(kRate);
     bool sdlTried = !direct;
     bool sdlReady = sdlTried && initAudio(server_, unanswered_);
-    // As urgent as the device threads it starts, from now on. (SDL also decodes.)
-    if (sdl().ok) sdl().SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
+    // As urgent as the device threads it starts, from now on.
+    if (sdlReady) sdl().SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
+    bool raised = !direct;
     std::unique_lock<std::mutex> lock(mutex_);
+    direct_ = direct;
     while (!quit_) {
         if (hasRequest_) {
             const std::optional<std::string> path = request_;
             hasRequest_ = false;
+            busy_ = true;
             taken_ = requests_;
             takenAt_ = Clock::now();
             late_ = false;
@@ -445,7 +464,10 @@ void AudioOutput::work() {
                 bool played = false;
                 // The server went, or was not there: it is looked for again
                 // now and then, without waiting, so sound comes back when it does.
-                if (!direct) direct = serverBack();
+                if (!direct) {
+                    direct = serverBack();
+                    if (direct) pulse_->prepare(kRate);
+                }
                 if (direct) {
                     // Back from SDL to the server: what SDL still plays is cut off.
                     if (device_) {
@@ -467,17 +489,14 @@ void AudioOutput::work() {
                 if (!played && sdlReady) played = playOnNewDevice(*samples);
                 if (played) length = samples->size();
             }
-            // The server plays what it holds as it comes: the sound is heard to its end after
-            // its own length and a device buffer.
-            const auto now = Clock::now();
-            heardUntil_ = now;
-            if (length)
-                heardUntil_ += std::chrono::microseconds((length + kBufferSamples) * 1000000LL / kRate) +
-                               std::chrono::milliseconds(20);
-            closeAt_ = heardUntil_;
-            drained_ = false;
+            const auto end = heardBy(Clock::now(), length);
             lock.lock();
+            heardUntil_ = end;
+            closeAt_ = end;
+            drained_ = false;
             ending_ = true;
+            busy_ = false;
+            direct_ = direct && pulse_->connected();
             continue;
         }
         const auto now = Clock::now();
@@ -504,6 +523,16 @@ void AudioOutput::work() {
             }
             retire(device_);
             device_ = 0;
+            continue;
+        }
+        if (!raised) {
+            // Once the first sound is on its way, not before it: asking takes a
+            // few round trips on the system bus.
+            raised = true;
+            lock.unlock();
+            pulse_->raiseCarrier();
+            raiseThread(currentThread());
+            lock.lock();
             continue;
         }
         if (ending_ || device_)

@@ -27,10 +27,13 @@ class PulseOutput;
 // played, so nothing wakes while nothing plays.
 // With a PulseAudio (or PipeWire) server the streams are the server's own
 // (PulseOutput), and each sound is handed over whole; otherwise they are SDL
-// devices. SDL decodes the files either way.
-// A worker thread does all the opening, decoding and closing; callers only
-// hand it requests, so a click or the intro never waits on the sound
-// server. Files are decoded once and kept.
+// devices. The files are read here (WavFile), once each, and kept.
+// A worker thread does the connecting, opening and closing; callers hand it
+// requests, so a click or the intro never waits on the sound server. Once
+// the server is connected and the worker idle, a caller hands the sound to
+// the server itself: only writing it, never waiting for an answer. The
+// threads that carry a sound are raised above the programs beside them
+// (Priority.h).
 // A sound server is given a second to answer; one that does not counts as
 // none (SDL without it, else silence), and so does one that goes away. It is
 // looked for again now and then as sounds are asked for, so sound comes back
@@ -89,6 +92,9 @@ private:
     void startWorker();  // under mutex_
     void work();
     std::shared_ptr<const Samples> samplesOf(const std::string& path);
+    bool startDirect(const std::string& path);
+    bool stopDirect();
+    static Clock::time_point heardBy(Clock::time_point start, std::size_t length);
     unsigned open(unsigned& replaced);
     bool playOnNewDevice(const Samples& samples);
     void retire(unsigned device);
@@ -107,6 +113,8 @@ private:
     bool quit_ = false;
     bool held_ = false;
     bool workerDone_ = false;        // guarded by mutex_
+    bool busy_ = false;              // guarded by mutex_: the worker is taking up a request
+    std::atomic<bool> direct_{false};  // set under mutex_: the server is connected
     unsigned requests_ = 0;          // guarded by mutex_: requests made
     unsigned taken_ = 0;             // guarded by mutex_: requests the worker took up
     Clock::time_point takenAt_{};    // guarded by mutex_: when it took up the last
@@ -119,9 +127,10 @@ private:
     // The worker's own.
     unsigned device_ = 0;
     bool ending_ = false;            // guarded by mutex_: the last sound's end is still to come
-    Clock::time_point heardUntil_{}; // when the last sound has been heard to its end
+    Clock::time_point heardUntil_{}; // guarded by mutex_: when the last sound has been heard to its end
     Clock::time_point closeAt_{};    // when its device may be closed, or looked at again
     bool drained_ = false;           // SDL has handed the server all of the last sound
+    std::mutex cacheMutex_;
     std::map<std::string, std::shared_ptr<const Samples>> cache_;
     std::thread worker_;  // under mutex_
     // Devices no longer played on, closed by a thread of their own.

@@ -1,6 +1,7 @@
 #include "sound/PulseOutput.h"
 
 #include "sound/DynamicLibrary.h"
+#include "sound/Priority.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -23,7 +24,7 @@ namespace {
     X(pa_context_disconnect) X(pa_context_unref) X(pa_stream_new) X(pa_stream_set_state_callback)         \
     X(pa_stream_connect_playback) X(pa_stream_get_state) X(pa_stream_write) X(pa_stream_drain)            \
     X(pa_stream_disconnect) X(pa_stream_unref) X(pa_operation_unref) X(pa_usec_to_bytes)            \
-    X(pa_stream_set_write_callback) X(pa_stream_get_buffer_attr)
+    X(pa_stream_set_write_callback) X(pa_stream_get_buffer_attr) X(pa_stream_cork) X(pa_mainloop_api_once) X(pa_stream_get_sample_spec)
 
 PAIRLET_FUNCTION_TABLE(Pulse, PAIRLET_PULSE_FUNCTIONS)
 
@@ -48,11 +49,17 @@ struct PulseOutput::Impl {
         std::size_t written = 0;  // bytes of them handed to the server
         bool dropped = false;  // replaced or stopped before its stream was ready
         bool ending = false;   // asked to disconnect: once is enough
+        bool spare = false;    // made ahead, corked, for a sound not yet asked for
     };
 
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
     Job* current = nullptr;  // under the mainloop lock
+    // The next sound's stream, made while nothing is asked for, so that a
+    // sound only has to be written and the stream uncorked: no round trip to
+    // the server between a click and its sound.
+    Job* spare = nullptr;    // under the mainloop lock
+    pid_t loopThread = 0;    // under the mainloop lock; 0 until known
 
     bool deadlinePassed = false;  // under the mainloop lock
 
@@ -102,6 +109,7 @@ struct PulseOutput::Impl {
         auto* job = static_cast<Job*>(arg);
         switch (pulse().pa_stream_get_state(stream)) {
         case PA_STREAM_READY:
+            if (job->spare) return;
             if (job->dropped) {
                 end(job);
                 return;
@@ -114,6 +122,7 @@ struct PulseOutput::Impl {
         case PA_STREAM_FAILED:
         case PA_STREAM_TERMINATED:
             if (job->owner->current == job) job->owner->current = nullptr;
+            if (job->owner->spare == job) job->owner->spare = nullptr;
             pulse().pa_stream_set_state_callback(stream, nullptr, nullptr);
             pulse().pa_stream_set_write_callback(stream, nullptr, nullptr);
             pulse().pa_stream_unref(stream);
@@ -136,6 +145,65 @@ struct PulseOutput::Impl {
         return context;
     }
 
+    static constexpr pa_sample_spec kSpec{PA_SAMPLE_S16NE, 0, 1};
+
+    // A stream for one sound at this rate, its job heard; null if the server
+    // refused it. Corked streams wait for play() to hand them a sound.
+    Job* newStream(int rate, bool corked) {
+        pa_sample_spec spec = kSpec;
+        spec.rate = static_cast<std::uint32_t>(rate);
+        pa_stream* stream = pulse().pa_stream_new(context, "Game sound", &spec, nullptr);
+        if (!stream) return nullptr;
+        auto* job = new Job;
+        job->owner = this;
+        job->stream = stream;
+        job->spare = corked;
+        pa_buffer_attr attr{};
+        attr.maxlength = std::uint32_t(-1);
+        attr.tlength = static_cast<std::uint32_t>(pulse().pa_usec_to_bytes(kLatencyMs * 1000, &spec));
+        attr.prebuf = std::uint32_t(-1);
+        attr.minreq = std::uint32_t(-1);
+        attr.fragsize = std::uint32_t(-1);
+        pulse().pa_stream_set_state_callback(stream, &onStreamState, job);
+        pulse().pa_stream_set_write_callback(stream, &onWritable, job);
+        const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | (corked ? PA_STREAM_START_CORKED : 0));
+        if (pulse().pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr) < 0) {
+            // Never connected: no state change will free it.
+            pulse().pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pulse().pa_stream_set_write_callback(stream, nullptr, nullptr);
+            pulse().pa_stream_unref(stream);
+            delete job;
+            return nullptr;
+        }
+        return job;
+    }
+
+    bool contextReady() const { return context && pulse().pa_context_get_state(context) == PA_CONTEXT_READY; }
+
+    // A spare for the next sound, unless there is one.
+    void makeSpare(int rate) {
+        if (!spare && contextReady()) spare = newStream(rate, true);
+    }
+
+    // The spare, if the server has it ready at this rate; it is taken.
+    Job* takeSpare(int rate) {
+        Job* job = spare;
+        if (!job || pulse().pa_stream_get_state(job->stream) != PA_STREAM_READY) return nullptr;
+        const pa_sample_spec* spec = pulse().pa_stream_get_sample_spec(job->stream);
+        if (!spec || spec->rate != static_cast<std::uint32_t>(rate)) return nullptr;
+        spare = nullptr;
+        job->spare = false;
+        return job;
+    }
+
+    // The mainloop thread carries every sound to the server: it gets what
+    // the program's own sound threads get.
+    static void noteLoopThread(pa_mainloop_api*, void* self) {
+        auto* d = static_cast<Impl*>(self);
+        d->loopThread = currentThread();
+        pulse().pa_threaded_mainloop_signal(d->loop, 0);
+    }
+
     void closeContext() {
         if (!context) return;
         pulse().pa_context_set_state_callback(context, nullptr, nullptr);
@@ -144,6 +212,7 @@ struct PulseOutput::Impl {
         pulse().pa_context_unref(context);
         context = nullptr;
         current = nullptr;
+        spare = nullptr;
     }
 };
 
@@ -228,34 +297,45 @@ bool PulseOutput::play(const std::int16_t* samples, std::size_t count, int rate)
     if (!d_->loop) return false;
     pulse().pa_threaded_mainloop_lock(d_->loop);
     bool ok = false;
-    if (d_->context && pulse().pa_context_get_state(d_->context) == PA_CONTEXT_READY) {
+    if (d_->contextReady()) {
         if (d_->current) Impl::end(d_->current);
         d_->current = nullptr;
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), 1};
-        if (pa_stream* stream = pulse().pa_stream_new(d_->context, "Game sound", &spec, nullptr)) {
-            auto* job = new Impl::Job{d_.get(), stream, std::vector<std::int16_t>(samples, samples + count)};
-            pa_buffer_attr attr{};
-            attr.maxlength = std::uint32_t(-1);
-            attr.tlength = static_cast<std::uint32_t>(pulse().pa_usec_to_bytes(kLatencyMs * 1000, &spec));
-            attr.prebuf = std::uint32_t(-1);
-            attr.minreq = std::uint32_t(-1);
-            attr.fragsize = std::uint32_t(-1);
-            pulse().pa_stream_set_state_callback(stream, &Impl::onStreamState, job);
-            pulse().pa_stream_set_write_callback(stream, &Impl::onWritable, job);
-            if (pulse().pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
-                // Never connected: no state change will free it.
-                pulse().pa_stream_set_state_callback(stream, nullptr, nullptr);
-                pulse().pa_stream_set_write_callback(stream, nullptr, nullptr);
-                pulse().pa_stream_unref(stream);
-                delete job;
-            } else {
-                d_->current = job;
-                ok = true;
-            }
+        if (Impl::Job* job = d_->takeSpare(rate)) {
+            job->samples.assign(samples, samples + count);
+            // Running before its sound arrives: it waits for the first
+            // buffer's worth (or the drain) before it plays.
+            if (pa_operation* op = pulse().pa_stream_cork(job->stream, 0, nullptr, nullptr)) pulse().pa_operation_unref(op);
+            Impl::feed(job, pulse().pa_stream_get_buffer_attr(job->stream)->maxlength / 2);
+            d_->current = job;
+        } else if ((job = d_->newStream(rate, false))) {
+            // Written once the server has it ready.
+            job->samples.assign(samples, samples + count);
+            d_->current = job;
         }
+        ok = d_->current != nullptr;
+        d_->makeSpare(rate);
     }
     pulse().pa_threaded_mainloop_unlock(d_->loop);
     return ok;
+}
+
+void PulseOutput::prepare(int rate) {
+    if (!d_->loop) return;
+    pulse().pa_threaded_mainloop_lock(d_->loop);
+    d_->makeSpare(rate);
+    pulse().pa_threaded_mainloop_unlock(d_->loop);
+}
+
+Raised PulseOutput::raiseCarrier() {
+    if (!d_->loop) return Raised::No;
+    pulse().pa_threaded_mainloop_lock(d_->loop);
+    if (!d_->loopThread) {
+        pulse().pa_mainloop_api_once(pulse().pa_threaded_mainloop_get_api(d_->loop), &Impl::noteLoopThread, d_.get());
+        while (!d_->loopThread) pulse().pa_threaded_mainloop_wait(d_->loop);
+    }
+    const pid_t thread = d_->loopThread;
+    pulse().pa_threaded_mainloop_unlock(d_->loop);
+    return raiseThread(thread);
 }
 
 void PulseOutput::stop() {

@@ -4,15 +4,22 @@
 #include <cstdint>
 #include <memory>
 
+#include "sound/Priority.h"
+
 namespace pairlet {
 
 // Plays straight to a PulseAudio (or PipeWire) sound server. Each sound gets
-// a stream of its own and goes to the server whole as soon as that stream is
-// ready: the server then plays it to the end even when its own main thread
-// waits for a CPU, and a stream that is replaced or stopped is dropped with
-// what the server still held of it. A stream ends itself once played out, so
-// nothing wakes while nothing plays. libpulse is loaded on connect().
-// Not thread-safe: one thread calls it.
+// a stream of its own and goes to the server whole: the server then plays it
+// to the end even when its own main thread waits for a CPU, and a stream
+// that is replaced or stopped is dropped with what the server still held of
+// it. The stream is made ahead, corked, so a sound asked for is only
+// written and the stream uncorked, with no round trip to the server on the
+// way; a sound asked for before the next one is ready gets a stream of its
+// own, written once the server has it ready. A stream ends itself once
+// played out, and a corked one asks nothing, so nothing wakes while nothing
+// plays. libpulse is loaded on connect().
+// connect() and reconnect() are for one thread; play(), prepare() and
+// stop() may be called from any, under the mainloop's lock.
 class PulseOutput {
 public:
     PulseOutput();
@@ -40,6 +47,11 @@ public:
     bool play(const std::int16_t* samples, std::size_t count, int rate);
     // Silent at once.
     void stop();
+    // Makes the stream for the next sound ahead (at this rate).
+    void prepare(int rate);
+    // Raises the thread that carries every sound to the server (see
+    // raiseThread); blocks meanwhile.
+    Raised raiseCarrier();
 
     // What the server is asked to hold in its output buffer; the rest of a
     // sound waits in the stream's queue there.

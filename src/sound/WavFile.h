@@ -17,8 +17,12 @@ struct WavSound {
     }
 };
 
-// Loads a WAV file the way the program plays it; nullopt when unreadable.
+// Loads a WAV file as it is (any rate and channels, converted to 16 bit);
+// nullopt when unreadable or compressed.
 std::optional<WavSound> loadWav(const std::string& path);
+
+// The sound as one channel at this rate, as the program plays it.
+std::vector<std::int16_t> monoAt(const WavSound& sound, int rate);
 
 // How long a WAV file plays, from its header alone (the data chunk's size over
 // the format's bytes a second); nullopt when the header cannot be read. Cheap

@@ -112,7 +112,15 @@ protected:
         pactl.waitForFinished(5000);
         return QString::fromUtf8(pactl.readAllStandardOutput());
     }
-    static int streamCount() { return int(streams().count("Sink Input #")); }
+    // One description per stream, each starting with its number.
+    static QStringList streamList() {
+        QStringList list = streams().split("Sink Input #");
+        list.removeFirst();
+        return list;
+    }
+    // Streams sounding, and streams made ahead for the next sound (corked).
+    static int streamCount() { return int(streamList().filter("Corked: no").size()); }
+    static QStringList spares() { return streamList().filter("Corked: yes"); }
 
     static bool eventually(const std::function<bool()>& check, std::chrono::milliseconds within = 2s) {
         const auto end = std::chrono::steady_clock::now() + within;
@@ -135,7 +143,7 @@ protected:
 TEST_F(SoundServer, GetsTheWholeSoundAtOnce) {
     OutputSoundPlayer().start(path("long.wav"));
     ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
-    const QString listing = streams();
+    const QString listing = streamList().filter("Corked: no").join("");
     EXPECT_TRUE(listing.contains("application.name = \"Pairlet\"")) << listing.toStdString();
     const auto match = QRegularExpression("Buffer Latency: (\\d+) usec").match(listing);
     ASSERT_TRUE(match.hasMatch()) << listing.toStdString();
@@ -159,6 +167,24 @@ TEST_F(SoundServer, ANewSoundReplacesTheStreamAndEndsWithIt) {
     const double took = secondsToPlay(player, path("short.wav"));
     EXPECT_GT(took, 0.45);
     EXPECT_LT(took, 1.5);
+}
+
+// The next sound's stream is made ahead and waits corked, asking nothing;
+// a sound then goes on it, with no new stream (and no round trip to the
+// server) between the click and the sound.
+TEST_F(SoundServer, TheNextSoundsStreamWaitsCorked) {
+    OutputSoundPlayer player;
+    secondsToPlay(player, path("short.wav"));
+    ASSERT_TRUE(eventually([] { return spares().size() == 1 && streamCount() == 0; }, 3s)) << streams().toStdString();
+    const QString spare = spares().first().section('\n', 0, 0);
+    player.start(path("long.wav"));
+    ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
+    const QString playing = streamList().filter("Corked: no").first();
+    EXPECT_EQ(playing.section('\n', 0, 0), spare) << "the sound should have gone on the stream made ahead";
+    EXPECT_TRUE(playing.contains("application.name = \"Pairlet\""));
+    // And another is made ahead for the sound after it.
+    EXPECT_TRUE(eventually([] { return spares().size() == 1; })) << streams().toStdString();
+    AudioOutput::instance().stop();
 }
 
 TEST_F(SoundServer, StopIsSilentAtOnce) {
@@ -201,7 +227,7 @@ TEST_F(SoundServer, SoundComesBackWhenTheServerDoes) {
     // Each sound asked for looks for the server again, now and then. Until
     // then SDL plays, and where ALSA's default device leads to the server
     // that is heard too; the program's own stream must come back.
-    auto ours = [] { return streams().contains("application.name = \"Pairlet\""); };
+    auto ours = [] { return streamList().filter("Corked: no").filter("application.name = \"Pairlet\"").size() > 0; };
     EXPECT_TRUE(eventually(
         [&] {
             player.start(path("long.wav"));

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,80 @@ TEST(Sound, LoadsWaveFilesAndRefusesOthers) {
     junk.close();
     EXPECT_FALSE(loadWav(dir.filePath("junk.wav").toStdString()));
     EXPECT_FALSE(loadWav(dir.filePath("missing.wav").toStdString()));
+}
+
+// A WAV file of any encoding: the fmt chunk's fields and the data's bytes.
+QByteArray waveBytes(quint16 format, quint16 channels, quint32 rate, quint16 bits, const QByteArray& data,
+                     quint32 claimedDataSize = 0, bool extensible = false) {
+    auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    const quint16 block = quint16(channels * ((bits + 7) / 8));
+    QByteArray fmt = u16(extensible ? 0xFFFE : format) + u16(channels) + u32(rate) + u32(rate * block) + u16(block) + u16(bits);
+    if (extensible)  // cbSize, valid bits, channel mask, then the sub-format's GUID (its first two bytes the format)
+        fmt += u16(22) + u16(bits) + u32(0) + u16(format) + QByteArray(14, '\x01');
+    const QByteArray body = "WAVE" + QByteArray("LIST") + u32(4) + "INFO" + "fmt " + u32(quint32(fmt.size())) + fmt +
+                            "data" + u32(claimedDataSize ? claimedDataSize : quint32(data.size())) + data;
+    return "RIFF" + u32(quint32(body.size())) + body;
+}
+
+QByteArray le(std::initializer_list<int> bytes) {
+    QByteArray out;
+    for (int b : bytes) out.append(char(b));
+    return out;
+}
+
+QByteArray floats(std::initializer_list<float> values) {
+    QByteArray out;
+    for (float v : values) out.append(reinterpret_cast<const char*>(&v), 4);
+    return out;
+}
+
+TEST(Sound, ReadsEveryUncompressedEncodingAs16Bit) {
+    struct Case {
+        const char* what;
+        QByteArray file;
+        int channels;
+        std::vector<std::int16_t> samples;  // empty: refused
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"8 bit is unsigned", waveBytes(1, 1, 22050, 8, le({0x80, 0xFF, 0x00})), 1, {0, 32512, -32768}},
+        {"16 bit stereo", waveBytes(1, 2, 22050, 16, le({0xE8, 0x03, 0x18, 0xFC, 0xD0, 0x07, 0, 0})), 2,
+         {1000, -1000, 2000, 0}},
+        {"24 bit keeps the top 16", waveBytes(1, 1, 22050, 24, le({0x56, 0x34, 0x12, 0x00, 0x00, 0x80})), 1,
+         {0x1234, -32768}},
+        {"32 bit integer", waveBytes(1, 1, 22050, 32, le({0xFF, 0xFF, 0x34, 0x12})), 1, {0x1234}},
+        {"float, clipped, not a number silent", waveBytes(3, 1, 22050, 32, floats({0.5f, -2.0f, nan})), 1,
+         {16384, -32768, 0}},
+        {"extensible PCM", waveBytes(1, 1, 22050, 16, le({0x10, 0x00}), 0, true), 1, {16}},
+        {"a data chunk cut short plays what is there", waveBytes(1, 1, 22050, 16, le({1, 0, 2, 0}), 1000), 1, {1, 2}},
+        {"compressed (ADPCM) is refused", waveBytes(2, 1, 22050, 4, le({1, 2, 3, 4})), 1, {}},
+        {"no channels is refused", waveBytes(1, 0, 22050, 16, le({1, 0})), 0, {}},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        QFile f(dir.filePath("case.wav"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.file);
+        f.close();
+        const auto sound = loadWav(f.fileName().toStdString());
+        if (c.samples.empty()) {
+            EXPECT_FALSE(sound) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(sound) << c.what;
+        EXPECT_EQ(sound->channels, c.channels) << c.what;
+        EXPECT_EQ(sound->samples, c.samples) << c.what;
+    }
+}
+
+TEST(Sound, PlaysEveryFileAsOneChannelAtItsOwnRate) {
+    WavSound stereo{22050, 2, 16, {1000, -1000, 3000, 1000}};
+    EXPECT_EQ(monoAt(stereo, 22050), (std::vector<std::int16_t>{0, 2000}));
+    WavSound fast{44100, 1, 16, {0, 100, 200, 300, 400, 500}};
+    EXPECT_EQ(monoAt(fast, 22050), (std::vector<std::int16_t>{0, 200, 400}));
+    WavSound slow{11025, 1, 16, {0, 100, 200}};
+    EXPECT_EQ(monoAt(slow, 22050), (std::vector<std::int16_t>{0, 50, 100, 150, 200, 200}));
 }
 
 TEST(Sound, MissingFilePlaysTheDefaultSoundToItsEnd) {
