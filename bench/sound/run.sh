@@ -3,7 +3,7 @@
 # a bare libpulse client and paplay measured in the same run.
 # Usage: bench/sound/run.sh BUILD_DIR [GAMES] [HOGS]
 #   BUILD_DIR: a Release build (bin/pairlet beside its data files)
-#   GAMES: games of ten clicks each (default 5); HOGS: CPU-bound processes
+#   GAMES: games of ten clicks each (default 5; 0: start-up only); HOGS: CPU-bound processes
 #   run beside the game, as its user (default 0).
 # Run as root: the recorder then keeps real-time priority, and the program,
 # the references, the sound server and the hogs run as BENCH_USER (default
@@ -24,7 +24,12 @@ DISPLAY_NO=${BENCH_DISPLAY:-:95}
 WORK=$(mktemp -d)
 RULE=/etc/polkit-1/rules.d/49-pairlet-bench.rules
 STARTED=""
-trap 'kill $HOGPIDS $XVFB $PA $STARTED 2>/dev/null; rm -f "$RULE"; rm -rf "$WORK"' EXIT INT TERM
+cleanup() {
+  kill $HOGPIDS $XVFB $PA $STARTED 2>/dev/null
+  [ -s "$WORK/pa.log" ] && tail -5 "$WORK/pa.log" | sed 's/^/sound server: /' >&2
+  rm -f "$RULE"; rm -rf "$WORK"
+}
+trap cleanup EXIT INT TERM
 g++ -O2 -std=c++20 -o "$WORK/clickbench" "$HERE/clickbench.cpp" -lpulse-simple -lpulse -lX11 -lXtst -pthread
 g++ -O2 -std=c++20 -fPIC $(pkg-config --cflags Qt6Widgets) -o "$WORK/bare" "$HERE/BareWindow.cpp" $(pkg-config --libs Qt6Widgets)
 
@@ -69,14 +74,14 @@ PA
 $AS env HOME="$WORK" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" pulseaudio -n -F "$WORK/pa.pa" --daemonize=no \
   --exit-idle-time=-1 --disallow-exit --resample-method=trivial --log-target=stderr --log-level=warning \
   2>"$WORK/pa.log" & PA=$!
-n=0; while [ ! -S "$WORK/pulse.sock" ] && [ $n -lt 100 ]; do sleep 0.1; n=$((n+1)); done
-[ -S "$WORK/pulse.sock" ] || { cat "$WORK/pa.log"; exit 1; }
+n=0; while ! pactl info >/dev/null 2>&1 && [ $n -lt 100 ]; do sleep 0.1; n=$((n+1)); done
+pactl info >/dev/null 2>&1 || { cat "$WORK/pa.log"; exit 1; }
 # Nice is per thread on Linux: the server's own pid is its main thread.
 [ -n "$BENCH_SERVER_NICE" ] && renice -n "$BENCH_SERVER_NICE" -p $(pgrep -x pulseaudio -n) >/dev/null && echo "server main thread at nice $BENCH_SERVER_NICE"
 export DISPLAY=$DISPLAY_NO QT_QPA_PLATFORM=xcb
 HOGPIDS=""
-i=0; while [ $i -lt "$HOGS" ]; do $AS sh -c 'while :; do :; done' & HOGPIDS="$HOGPIDS $!"; i=$((i+1)); done
+i=0; while [ $i -lt "$HOGS" ]; do $AS sh -c 'while :; do :; done' 2>/dev/null & HOGPIDS="$HOGPIDS $!"; i=$((i+1)); done
 [ -n "$HOGPIDS" ] && echo "with $HOGS CPU hogs"
-"$WORK/clickbench" sound "$BUILD/bin/pairlet" "$BUILD/bin" "$GAMES"
+[ "$GAMES" -gt 0 ] && "$WORK/clickbench" sound "$BUILD/bin/pairlet" "$BUILD/bin" "$GAMES"
 [ -n "$HOGPIDS" ] && exit 0
 "$WORK/clickbench" startup "$BUILD/bin/pairlet" "$WORK/bare" 9

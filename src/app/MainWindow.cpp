@@ -24,9 +24,14 @@ QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 // A picture file by the file system's bytes of its path, which Qt's own
 // loading (by a UTF-8 name) would not find in a folder that is not UTF-8.
+// Its format is told by its name: guessed from the bytes, Qt would load
+// every image plugin it has (JPEG, GIF...) to ask each.
 QPixmap pixmapOf(const std::string& path) {
+    const std::string::size_type dot = path.rfind('.');
+    const QByteArray suffix = dot == std::string::npos ? QByteArray() : QByteArray::fromStdString(path.substr(dot + 1)).toUpper();
+    const char* format = suffix == "ICO" ? "ICO" : suffix == "BMP" ? "BMP" : nullptr;
     QPixmap picture;
-    picture.loadFromData(readFileBytes(path));
+    if (!picture.loadFromData(readFileBytes(path), format) && format) picture.loadFromData(readFileBytes(path));
     return picture;
 }
 

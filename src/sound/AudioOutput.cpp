@@ -313,7 +313,8 @@ bool AudioOutput::startDirect(const std::string& path) {
     std::shared_ptr<const Samples> samples = samplesOf(path);
     std::lock_guard<std::mutex> lock(mutex_);
     if (!direct_.load() || hasRequest_ || busy_ || quit_) return false;
-    if (!pulse_->play(samples->data(), samples->size(), kRate)) {
+    const std::size_t length = samples->size();
+    if (!pulse_->play(std::move(samples), kRate)) {
         // The worker finds out again, and looks for the server.
         direct_ = false;
         return false;
@@ -323,7 +324,7 @@ bool AudioOutput::startDirect(const std::string& path) {
     takenAt_ = Clock::now();
     late_ = false;
     sounding_ = true;
-    heardUntil_ = heardBy(takenAt_, samples->size());
+    heardUntil_ = heardBy(takenAt_, length);
     ending_ = true;
     // It times the sound's end.
     wake_.notify_all();
@@ -476,7 +477,7 @@ void AudioOutput::work() {
                         retire(device_);
                         device_ = 0;
                     }
-                    played = pulse_->play(samples->data(), samples->size(), kRate);
+                    played = pulse_->play(samples, kRate);
                     if (!played) {
                         direct = false;
                         pulse_->reconnect();
@@ -555,12 +556,12 @@ SoundAfterFirstWindow::SoundAfterFirstWindow() {
 SoundAfterFirstWindow::~SoundAfterFirstWindow() { AudioOutput::instance().release(); }
 
 bool SoundAfterFirstWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The first window is being shown: what it still needs is little beside
-    // the sound's start, and waiting for it to be painted would delay the sound
-    // that goes with it.
-    if (event->type() == QEvent::Show && watched->isWindowType()) {
+    // The first window is on screen (exposed): the sound starts once it has
+    // been painted, right after this event, so loading the sound server's
+    // library neither holds up nor weighs on the window's first showing.
+    if (event->type() == QEvent::Expose && watched->isWindowType()) {
         qApp->removeEventFilter(this);
-        AudioOutput::instance().release();
+        QTimer::singleShot(0, qApp, [] { AudioOutput::instance().release(); });
     }
     return false;
 }

@@ -45,7 +45,7 @@ struct PulseOutput::Impl {
     struct Job {
         Impl* owner = nullptr;
         pa_stream* stream = nullptr;
-        std::vector<std::int16_t> samples;
+        std::shared_ptr<const std::vector<std::int16_t>> samples;  // shared with the caller's cache
         std::size_t written = 0;  // bytes of them handed to the server
         bool dropped = false;  // replaced or stopped before its stream was ready
         bool ending = false;   // asked to disconnect: once is enough
@@ -91,14 +91,14 @@ struct PulseOutput::Impl {
     // Hands the server up to `room` bytes more; once it has them all, the
     // stream is to end when they have played.
     static void feed(Job* job, std::size_t room) {
-        const std::size_t total = job->samples.size() * sizeof(std::int16_t);
+        const std::size_t total = job->samples ? job->samples->size() * sizeof(std::int16_t) : 0;
         if (job->ending || job->written >= total) return;
         const std::size_t bytes = std::min(room, total - job->written);
-        const auto* from = reinterpret_cast<const char*>(job->samples.data()) + job->written;
+        const auto* from = reinterpret_cast<const char*>(job->samples->data()) + job->written;
         if (bytes && pulse().pa_stream_write(job->stream, from, bytes, nullptr, 0, PA_SEEK_RELATIVE) == 0)
             job->written += bytes;
         if (job->written < total) return;
-        job->samples = {};
+        job->samples.reset();
         if (pa_operation* op = pulse().pa_stream_drain(job->stream, &onDrained, job)) pulse().pa_operation_unref(op);
     }
 
@@ -293,7 +293,7 @@ bool PulseOutput::connected() const {
     return ok;
 }
 
-bool PulseOutput::play(const std::int16_t* samples, std::size_t count, int rate) {
+bool PulseOutput::play(std::shared_ptr<const std::vector<std::int16_t>> samples, int rate) {
     if (!d_->loop) return false;
     pulse().pa_threaded_mainloop_lock(d_->loop);
     bool ok = false;
@@ -301,7 +301,7 @@ bool PulseOutput::play(const std::int16_t* samples, std::size_t count, int rate)
         if (d_->current) Impl::end(d_->current);
         d_->current = nullptr;
         if (Impl::Job* job = d_->takeSpare(rate)) {
-            job->samples.assign(samples, samples + count);
+            job->samples = std::move(samples);
             // Running before its sound arrives: it waits for the first
             // buffer's worth (or the drain) before it plays.
             if (pa_operation* op = pulse().pa_stream_cork(job->stream, 0, nullptr, nullptr)) pulse().pa_operation_unref(op);
@@ -309,7 +309,7 @@ bool PulseOutput::play(const std::int16_t* samples, std::size_t count, int rate)
             d_->current = job;
         } else if ((job = d_->newStream(rate, false))) {
             // Written once the server has it ready.
-            job->samples.assign(samples, samples + count);
+            job->samples = std::move(samples);
             d_->current = job;
         }
         ok = d_->current != nullptr;

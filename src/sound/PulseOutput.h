@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "sound/Priority.h"
 
@@ -43,8 +44,8 @@ public:
     // The connection holds: the server is there and answers.
     bool connected() const;
     // Replaces what plays with these samples (16-bit mono at the given rate;
-    // copied). False if the server cannot be reached.
-    bool play(const std::int16_t* samples, std::size_t count, int rate);
+    // kept until handed over, not copied). False if the server cannot be reached.
+    bool play(std::shared_ptr<const std::vector<std::int16_t>> samples, int rate);
     // Silent at once.
     void stop();
     // Makes the stream for the next sound ahead (at this rate).
