@@ -11,7 +11,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "sound/AudioOutput.h"
+#include "sound/Priority.h"
 #include "sound/SoundFixture.h"
 
 namespace pairlet {
@@ -106,6 +112,33 @@ TEST(Sound, PlaysEveryFileAsOneChannelAtItsOwnRate) {
     EXPECT_EQ(monoAt(fast, 22050), (std::vector<std::int16_t>{0, 200, 400}));
     WavSound slow{11025, 1, 16, {0, 100, 200}};
     EXPECT_EQ(monoAt(slow, 22050), (std::vector<std::int16_t>{0, 50, 100, 150, 200, 200}));
+}
+
+// What raiseThread says it did is what the thread got, whatever this
+// machine allows (root, RLIMIT_RTPRIO, RealtimeKit or nothing), and a
+// process the thread starts does not inherit it.
+TEST(Sound, ARaisedThreadHasWhatItWasToldAndItsChildrenDoNot) {
+    Raised raised = Raised::No;
+    int policy = -1, nice = 0, childPolicy = -1;
+    std::thread([&] {
+        const pid_t self = currentThread();
+        const int niceBefore = getpriority(PRIO_PROCESS, id_t(self));
+        raised = raiseThread(self);
+        policy = sched_getscheduler(self) & ~SCHED_RESET_ON_FORK;
+        nice = getpriority(PRIO_PROCESS, id_t(self)) - niceBefore;
+        const pid_t child = fork();
+        if (child == 0) _exit(sched_getscheduler(0));
+        int status = 0;
+        waitpid(child, &status, 0);
+        childPolicy = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }).join();
+    SCOPED_TRACE(describe(raised));
+    switch (raised) {
+    case Raised::Realtime: EXPECT_EQ(policy, SCHED_RR); break;
+    case Raised::Nice: EXPECT_EQ(policy, SCHED_OTHER); EXPECT_LT(nice, 0); break;
+    case Raised::No: EXPECT_EQ(policy, SCHED_OTHER); EXPECT_EQ(nice, 0); break;
+    }
+    EXPECT_EQ(childPolicy, SCHED_OTHER);
 }
 
 TEST(Sound, MissingFilePlaysTheDefaultSoundToItsEnd) {
