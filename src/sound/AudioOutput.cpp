@@ -440,7 +440,7 @@ void AudioOutput::work() {
     bool sdlReady = sdlTried && initAudio(server_, unanswered_);
     // As urgent as the device threads it starts, from now on.
     if (sdlReady) sdl().SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
-    bool raised = !direct;
+    bool raised = false;  // the threads that carry sound to the server
     std::unique_lock<std::mutex> lock(mutex_);
     direct_ = direct;
     while (!quit_) {
@@ -526,7 +526,7 @@ void AudioOutput::work() {
             device_ = 0;
             continue;
         }
-        if (!raised) {
+        if (!raised && direct) {
             // Once the first sound is on its way, not before it: asking takes a
             // few round trips on the system bus.
             raised = true;
