@@ -27,6 +27,7 @@ STARTED=""
 cleanup() {
   kill $HOGPIDS $XVFB $PA $STARTED 2>/dev/null
   [ -s "$WORK/pa.log" ] && tail -5 "$WORK/pa.log" | sed 's/^/sound server: /' >&2
+  [ -n "$BENCH_KEEP_LOG" ] && cp "$WORK/pa.log" "$BENCH_KEEP_LOG"
   rm -f "$RULE"; rm -rf "$WORK"
 }
 trap cleanup EXIT INT TERM
@@ -72,7 +73,7 @@ load-module module-null-sink sink_name=bench rate=22050 channels=1 format=s16le
 set-default-sink bench
 PA
 $AS env HOME="$WORK" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" pulseaudio -n -F "$WORK/pa.pa" --daemonize=no \
-  --exit-idle-time=-1 --disallow-exit --resample-method=trivial --log-target=stderr --log-level=warning \
+  --exit-idle-time=-1 --disallow-exit --no-cpu-limit --resample-method=trivial --log-target=stderr --log-level=${BENCH_SERVER_LOG:-warning} \
   2>"$WORK/pa.log" & PA=$!
 n=0; while ! pactl info >/dev/null 2>&1 && [ $n -lt 100 ]; do sleep 0.1; n=$((n+1)); done
 pactl info >/dev/null 2>&1 || { cat "$WORK/pa.log"; exit 1; }
