@@ -556,12 +556,12 @@ SoundAfterFirstWindow::SoundAfterFirstWindow() {
 SoundAfterFirstWindow::~SoundAfterFirstWindow() { AudioOutput::instance().release(); }
 
 bool SoundAfterFirstWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The first window is on screen (exposed): the sound starts once it has
-    // been painted, right after this event, so loading the sound server's
-    // library neither holds up nor weighs on the window's first showing.
+    // The first window is on screen (exposed, about to be painted): loading
+    // the sound server's library from now on neither holds up nor weighs on
+    // its first showing, and the sound that goes with it is not held longer.
     if (event->type() == QEvent::Expose && watched->isWindowType()) {
         qApp->removeEventFilter(this);
-        QTimer::singleShot(0, qApp, [] { AudioOutput::instance().release(); });
+        AudioOutput::instance().release();
     }
     return false;
 }

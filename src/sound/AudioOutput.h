@@ -143,9 +143,9 @@ private:
     std::thread closer_;
 };
 
-// Holds the sound back until the program's first window is on screen and
-// painted: loading the sound server's library and reaching it would
-// otherwise compete with building and showing it. The intro's first sound
+// Holds the sound back until the program's first window is on screen:
+// loading the sound server's library and reaching it would otherwise
+// compete with building and showing it. The intro's first sound
 // still starts as it opens.
 class SoundAfterFirstWindow final : public QObject {
 public:
