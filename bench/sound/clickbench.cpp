@@ -391,16 +391,22 @@ std::map<std::string, long> threadSwitches(pid_t pid, double* cpu) {
 }
 
 // --- references --------------------------------------------------------
+// A playback stream's buffer asking for `samples` of latency.
+pa_buffer_attr playbackAttr(uint32_t samples) {
+    pa_buffer_attr attr{};
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = samples * 2;
+    attr.prebuf = uint32_t(-1);
+    attr.minreq = uint32_t(-1);
+    return attr;
+}
+
 // The server path's own delay: a low-latency stream, connected first, written
 // at a known time, and found in the monitor the same way as the program's
 // sounds. Subtracted from every figure.
 double loopBack(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs, int runs) {
     pa_sample_spec ss{PA_SAMPLE_S16LE, kRate, 1};
-    pa_buffer_attr attr{};
-    attr.maxlength = uint32_t(-1);
-    attr.tlength = 128 * 2;
-    attr.prebuf = uint32_t(-1);
-    attr.minreq = uint32_t(-1);
+    const pa_buffer_attr attr = playbackAttr(128);
     std::vector<double> delays;
     for (int r = 0; r < runs; ++r) {
         const auto& w = wavs[size_t(r) % wavs.size()];
@@ -429,11 +435,7 @@ int bareClient(const std::string& data, int runs) {
         wavs.push_back(readWav(data + "/" + n));
     }
     pa_sample_spec ss{PA_SAMPLE_S16LE, kRate, 1};
-    pa_buffer_attr attr{};
-    attr.maxlength = uint32_t(-1);
-    attr.tlength = 256 * 2;
-    attr.prebuf = uint32_t(-1);
-    attr.minreq = uint32_t(-1);
+    const pa_buffer_attr attr = playbackAttr(256);
     for (int r = 0; r < runs; ++r) {
         const int k = (r * 7) % 25;
         const auto& w = wavs[size_t(k)];
