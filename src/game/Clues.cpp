@@ -1,8 +1,8 @@
 #include "game/Clues.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
+#include <fstream>
+#include <sstream>
 
 namespace pairlet {
 
@@ -19,12 +19,11 @@ std::string trimmed(const std::string& line) {
 
 PictureClues PictureClues::parse(const std::string& text) {
     PictureClues book;
+    std::istringstream in(text);
+    std::string line;
     std::vector<std::string>* current = nullptr;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = trimmed(text.substr(at, end - at));
-        at = end + 1;
+    while (std::getline(in, line)) {
+        line = trimmed(line);
         if (line.empty() || line[0] == '#') continue;
         if (line.front() == '[' && line.back() == ']') current = &book.clues_[trimmed(line.substr(1, line.size() - 2))];
         else if (current) current->push_back(line);
@@ -33,14 +32,11 @@ PictureClues PictureClues::parse(const std::string& text) {
 }
 
 PictureClues PictureClues::load(const std::string& path) {
-    // Plain stdio: the program has no other use for C++ streams, whose
-    // locale set-up costs more memory than the file.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
+    std::ifstream in(path, std::ios::binary);
     if (!in) return {};
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) text.append(buffer, n);
-    return parse(text);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str());
 }
 
 const std::vector<std::string>& PictureClues::of(const std::string& picture) const {

@@ -312,7 +312,7 @@ bool AudioOutput::startDirect(const std::string& path) {
     if (!direct_.load()) return false;
     std::shared_ptr<const Samples> samples = samplesOf(path);
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!direct_.load() || hasRequest_ || busy_ || quit_) return false;
+    if (!directNow()) return false;
     const std::size_t length = samples->size();
     if (!pulse_->play(std::move(samples), kRate)) {
         // The worker finds out again, and looks for the server.
@@ -331,10 +331,13 @@ bool AudioOutput::startDirect(const std::string& path) {
     return true;
 }
 
+// Under mutex_: the server is there and the worker has nothing of its own to do.
+bool AudioOutput::directNow() const { return direct_.load() && !hasRequest_ && !busy_ && !quit_; }
+
 bool AudioOutput::stopDirect() {
     if (!direct_.load()) return false;
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!direct_.load() || hasRequest_ || busy_ || quit_) return false;
+    if (!directNow()) return false;
     pulse_->stop();
     ++requests_;
     taken_ = requests_;

@@ -94,6 +94,7 @@ private:
     std::shared_ptr<const Samples> samplesOf(const std::string& path);
     bool startDirect(const std::string& path);
     bool stopDirect();
+    bool directNow() const;
     static Clock::time_point heardBy(Clock::time_point start, std::size_t length);
     unsigned open(unsigned& replaced);
     bool playOnNewDevice(const Samples& samples);

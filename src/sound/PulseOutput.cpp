@@ -145,14 +145,11 @@ struct PulseOutput::Impl {
         return context;
     }
 
-    static constexpr pa_sample_spec kSpec{PA_SAMPLE_S16NE, 0, 1};
-
     // A stream for one sound at this rate, its job heard; null if the server
     // refused it. Corked streams wait for play() to hand them a sound.
     Job* newStream(int rate, bool corked) {
-        pa_sample_spec spec = kSpec;
-        spec.rate = static_cast<std::uint32_t>(rate);
-        pa_stream* stream = pulse().pa_stream_new(context, "Game sound", &spec, nullptr);
+        const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), 1};
+        pa_stream* stream = pulse().pa_stream_new(context, "Game sound", &format, nullptr);
         if (!stream) return nullptr;
         auto* job = new Job;
         job->owner = this;
@@ -160,7 +157,7 @@ struct PulseOutput::Impl {
         job->spare = corked;
         pa_buffer_attr attr{};
         attr.maxlength = std::uint32_t(-1);
-        attr.tlength = static_cast<std::uint32_t>(pulse().pa_usec_to_bytes(kLatencyMs * 1000, &spec));
+        attr.tlength = static_cast<std::uint32_t>(pulse().pa_usec_to_bytes(kLatencyMs * 1000, &format));
         attr.prebuf = std::uint32_t(-1);
         attr.minreq = std::uint32_t(-1);
         attr.fragsize = std::uint32_t(-1);
@@ -189,8 +186,8 @@ struct PulseOutput::Impl {
     Job* takeSpare(int rate) {
         Job* job = spare;
         if (!job || pulse().pa_stream_get_state(job->stream) != PA_STREAM_READY) return nullptr;
-        const pa_sample_spec* spec = pulse().pa_stream_get_sample_spec(job->stream);
-        if (!spec || spec->rate != static_cast<std::uint32_t>(rate)) return nullptr;
+        const pa_sample_spec* made = pulse().pa_stream_get_sample_spec(job->stream);
+        if (!made || made->rate != static_cast<std::uint32_t>(rate)) return nullptr;
         spare = nullptr;
         job->spare = false;
         return job;
