@@ -24,20 +24,17 @@ QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 // A picture file by the file system's bytes of its path, which Qt's own
 // loading (by a UTF-8 name) would not find in a folder that is not UTF-8.
-// Its format is told by its name: guessed from the bytes, Qt would load
-// every image plugin it has (JPEG, GIF...) to ask each.
+// Its format is told by its name.
 QPixmap pixmapOf(const std::string& path) {
     const std::string::size_type dot = path.rfind('.');
     const QByteArray suffix = dot == std::string::npos ? QByteArray() : QByteArray::fromStdString(path.substr(dot + 1)).toUpper();
     const char* format = suffix == "ICO" ? "ICO" : suffix == "BMP" ? "BMP" : nullptr;
-    QPixmap picture;
-    if (!picture.loadFromData(readFileBytes(path), format) && format) picture.loadFromData(readFileBytes(path));
-    return picture;
+    return QPixmap::fromImage(readImage(readFileBytes(path), format));
 }
 
 // The surfaces the effects draw from are built into the program.
 Bitmap builtInSurface(const char* resource, QRgb fallback) {
-    QImage img(QString::fromLatin1(resource));
+    QImage img = readImage(QString::fromLatin1(resource), "PNG");
     if (img.isNull() || img.size() != QSize(32, 32)) {
         img = QImage(32, 32, QImage::Format_ARGB32);
         img.fill(fallback);
@@ -66,13 +63,22 @@ MainWindow::MainWindow(Services services)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
     styleWindow(this, kGrey);
+    game_ = std::make_unique<Game>(state_, *this, services_.random);
+    winner_.setInterval(500);
+    connect(&winner_, &QTimer::timeout, this, [this] { game_->winnerTick(); });
+}
 
+MainWindow::~MainWindow() = default;
+
+// The table is built once the intro is gone: it is not on screen before, and
+// built earlier it would hold up and weigh on the intro.
+void MainWindow::build() {
+    if (client_) return;
     surfaces_.blkNotes = builtInSurface(":/pairlet/blknotes.png", qRgb(192, 192, 192));
     surfaces_.redNotes = builtInSurface(":/pairlet/rednotes.png", qRgb(255, 0, 0));
     surfaces_.allBlk = Bitmap(32, 32, 0xff000000u);
     surfaces_.work = Bitmap(32, 32, 0xff000000u);
     effects_ = std::make_unique<EffectPlayer>(surfaces_, *this, services_.pauser);
-    game_ = std::make_unique<Game>(state_, *this, services_.random);
 
     buildControls();
     buildMenus();
@@ -85,12 +91,7 @@ MainWindow::MainWindow(Services services)
     game_->addListener(*names_);
     game_->addListener(*narrator_);
     game_->addListener(*this);
-
-    winner_.setInterval(500);
-    connect(&winner_, &QTimer::timeout, this, [this] { game_->winnerTick(); });
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls() {
     client_ = new ControlArea(this);
@@ -205,14 +206,6 @@ bool MainWindow::startUp() {
     state_.appDir = services_.appDir;
     state_.newChampion = false;
     state_.guessWinner.clear();
-    client_->setFixedSize(kClientWidth, kClientHeight);
-    game_->layOutOnePlayer();
-    for (Panel p : {Panel::Player1, Panel::Player2}) {
-        setPanelVisible(p, false);
-        setPanelEnabled(p, false);
-    }
-    setCommandVisible(Command::Guess, false);
-    setCommandEnabled(Command::Guess, false);
 
     if (!champions_.load()) {
         setBusy(false);
@@ -240,11 +233,19 @@ bool MainWindow::startUp() {
     }
 
     ending_.gameStarted();
-    game_->setLibraryChecks();
     setBusy(false);
     if (services_.showIntro) services_.showIntro(this);
     if (ending_.ended()) return false;  // ended from outside during the intro
     setBusy(true);
+    build();
+    game_->layOutOnePlayer();
+    for (Panel p : {Panel::Player1, Panel::Player2}) {
+        setPanelVisible(p, false);
+        setPanelEnabled(p, false);
+    }
+    setCommandVisible(Command::Guess, false);
+    setCommandEnabled(Command::Guess, false);
+    game_->setLibraryChecks();
     // Sized and placed only now: that polishes every control and loads the
     // menu bar's fonts and icons, which would hold up the intro. The window
     // is not on screen before this.
@@ -424,7 +425,7 @@ std::unique_ptr<DrawSurface> MainWindow::acquire(int index) { return buttons_[si
 // ---- Screen readers ----
 
 void MainWindow::showEvent(QShowEvent* event) {
-    names_->nameAll();
+    if (names_) names_->nameAll();
     QMainWindow::showEvent(event);
     activateWindow();  // the keyboard is here from the start, window manager or not
 }

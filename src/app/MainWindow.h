@@ -146,6 +146,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void build();
     void buildMenus();
     void buildControls();
     void onMenu(MenuItem m);

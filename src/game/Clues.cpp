@@ -1,8 +1,7 @@
 #include "game/Clues.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 
 namespace pairlet {
 
@@ -19,11 +18,12 @@ std::string trimmed(const std::string& line) {
 
 PictureClues PictureClues::parse(const std::string& text) {
     PictureClues book;
-    std::istringstream in(text);
-    std::string line;
     std::vector<std::string>* current = nullptr;
-    while (std::getline(in, line)) {
-        line = trimmed(line);
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = trimmed(text.substr(at, end - at));
+        at = end + 1;
         if (line.empty() || line[0] == '#') continue;
         if (line.front() == '[' && line.back() == ']') current = &book.clues_[trimmed(line.substr(1, line.size() - 2))];
         else if (current) current->push_back(line);
@@ -32,11 +32,15 @@ PictureClues PictureClues::parse(const std::string& text) {
 }
 
 PictureClues PictureClues::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    // Plain stdio: C++ streams would set up the whole locale machinery, and
+    // this is read while the first window shows.
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str());
+    std::string text;
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) text.append(chunk, n);
+    std::fclose(in);
+    return parse(text);
 }
 
 const std::vector<std::string>& PictureClues::of(const std::string& picture) const {

@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "champions/Table.h"
+#include "widgets/Widgets.h"
 
 namespace pairlet {
 namespace {
@@ -21,7 +22,7 @@ const QColor kFrameLight(255, 255, 255);
 QLabel* smile(QWidget* parent, int left, int top) {
     auto* pic = new QLabel(parent);
     pic->setGeometry(left, top, 32, 32);
-    QPixmap face(QStringLiteral(":/pairlet/smile.png"));
+    const QPixmap face = QPixmap::fromImage(readImage(QStringLiteral(":/pairlet/smile.png"), "PNG"));
     if (!face.isNull()) pic->setPixmap(face);
     return pic;
 }

@@ -72,7 +72,7 @@ protected:
         auto* icon = new SSCommand(this);
         icon->setObjectName(name);
         icon->setGeometry(left, top, 41, 41);
-        icon->setPicture(QPixmap(QStringLiteral(":/pairlet/pairlet.png")));
+        icon->setPicture(QPixmap::fromImage(readImage(QStringLiteral(":/pairlet/pairlet.png"), "PNG")));
         icon->setFocusPolicy(Qt::NoFocus);
         icon->setAccessibleName(QStringLiteral("Pairlet icon"));
         return icon;

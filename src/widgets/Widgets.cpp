@@ -1,4 +1,7 @@
 #include "widgets/Widgets.h"
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
 
 #include <QFontMetrics>
 #include <QAccessible>
@@ -63,6 +66,36 @@ QImage toImage(const Bitmap& bitmap) {
     for (int y = 0; y < bitmap.height(); ++y)
         for (int x = 0; x < bitmap.width(); ++x) img.setPixel(x, y, bitmap.pixel(x, y));
     return img;
+}
+
+namespace {
+
+QImage readFrom(QIODevice& device, const char* format) {
+    QImage image;
+    if (format) {
+        QImageReader reader(&device, format);
+        reader.setAutoDetectImageFormat(false);
+        image = reader.read();
+        if (!image.isNull()) return image;
+        device.seek(0);
+    }
+    QImageReader guessing(&device);
+    return guessing.read();
+}
+
+}  // namespace
+
+QImage readImage(const QByteArray& bytes, const char* format) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readFrom(buffer, format);
+}
+
+QImage readImage(const QString& file, const char* format) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return {};
+    return readFrom(in, format);
 }
 
 // ---- SSCommand ----
