@@ -58,7 +58,10 @@ std::vector<std::int16_t> defaultSound() {
 // SDL would choose a PulseAudio server itself, unless told to use another output.
 bool serverWanted() {
     const char* driver = std::getenv("SDL_AUDIODRIVER");
-    return !driver || !*driver || std::strcmp(driver, "pulseaudio") == 0 || std::strcmp(driver, "pulse") == 0;
+    const bool wanted =
+        !driver || !*driver || std::strcmp(driver, "pulseaudio") == 0 || std::strcmp(driver, "pulse") == 0;
+    // A server on another machine, or one found no other way, is SDL's to reach.
+    return wanted && PulseOutput::knowsWhere();
 }
 
 // With no sound card, libasound prints its failed lookups to stderr as SDL
@@ -409,7 +412,7 @@ bool AudioOutput::waitUntilQuiet(double seconds, const std::atomic<bool>* interr
 
 bool AudioOutput::reachServer() {
     lastReach_ = Clock::now();
-    const PulseOutput::Reached reached = pulse_->connect(kConnectWait, true);
+    const PulseOutput::Reached reached = pulse_->connect(kConnectWait);
     unanswered_ = reached == PulseOutput::Reached::Unanswered;
     return reached == PulseOutput::Reached::Ready;
 }

@@ -1,346 +1,594 @@
 #include "sound/PulseOutput.h"
 
-#include "sound/DynamicLibrary.h"
 #include "sound/Priority.h"
 
-#include <pulse/pulseaudio.h>
-
 #include <algorithm>
-#include <sys/time.h>
-#include <vector>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace pairlet {
 
 namespace {
 
-// Loaded, not linked: start-up does not need it, and without it the program
-// still plays through SDL.
-#define PAIRLET_PULSE_FUNCTIONS(X)                                                                        \
-    X(pa_threaded_mainloop_new) X(pa_threaded_mainloop_free) X(pa_threaded_mainloop_start)                \
-    X(pa_threaded_mainloop_stop) X(pa_threaded_mainloop_lock) X(pa_threaded_mainloop_unlock)              \
-    X(pa_threaded_mainloop_wait) X(pa_threaded_mainloop_signal) X(pa_threaded_mainloop_get_api)           \
-    X(pa_proplist_new) X(pa_proplist_sets) X(pa_proplist_free) X(pa_context_new_with_proplist)            \
-    X(pa_context_set_state_callback) X(pa_context_connect) X(pa_context_get_state)                        \
-    X(pa_context_disconnect) X(pa_context_unref) X(pa_stream_new) X(pa_stream_set_state_callback)         \
-    X(pa_stream_connect_playback) X(pa_stream_get_state) X(pa_stream_write) X(pa_stream_drain)            \
-    X(pa_stream_disconnect) X(pa_stream_unref) X(pa_operation_unref) X(pa_usec_to_bytes)            \
-    X(pa_stream_set_write_callback) X(pa_stream_get_buffer_attr) X(pa_stream_cork) X(pa_mainloop_api_once) X(pa_stream_get_sample_spec)
+// The sound server's own protocol, spoken directly: the few commands one
+// short sound needs. libpulse would bring ten libraries (codecs among them)
+// and a shared-memory pool for what is a socket and some small packets.
+enum Command : std::uint32_t {
+    kError = 0,
+    kReply = 2,
+    kCreatePlaybackStream = 3,
+    kDeletePlaybackStream = 4,
+    kAuth = 8,
+    kSetClientName = 9,
+    kDrainPlaybackStream = 12,
+    kCorkPlaybackStream = 41,
+    kPlaybackStreamKilled = 64,
+};
 
-PAIRLET_FUNCTION_TABLE(Pulse, PAIRLET_PULSE_FUNCTIONS)
+constexpr std::uint32_t kNone = 0xffffffffu;      // no index, no tag, server's default
+constexpr std::uint32_t kProtocolVersion = 35;   // what this client can write
+constexpr std::uint32_t kOldestVersion = 13;     // streams named by a property list
+constexpr std::size_t kCookieLength = 256;
+constexpr std::size_t kFrameMax = 64 * 1024;     // as the server's memory blocks
+constexpr std::size_t kHeader = 20;              // length, channel, offset (2), flags
 
-const Pulse& pulse() {
-    static const Pulse loaded = [] {
-        Pulse p;
-        p.bindAll(DynamicLibrary("libpulse.so.0"));
-        return p;
-    }();
-    return loaded;
+// A command's fields, in the server's tagged form (big-endian numbers).
+class Packet {
+public:
+    Packet(std::uint32_t command, std::uint32_t tag) {
+        u32(command);
+        u32(tag);
+    }
+    Packet& u32(std::uint32_t v) {
+        bytes_ += 'L';
+        raw32(v);
+        return *this;
+    }
+    Packet& u8(std::uint8_t v) {
+        bytes_ += 'B';
+        bytes_ += char(v);
+        return *this;
+    }
+    Packet& boolean(bool v) {
+        bytes_ += v ? '1' : '0';
+        return *this;
+    }
+    Packet& string(const char* s) {
+        if (!s) {
+            bytes_ += 'N';
+            return *this;
+        }
+        bytes_ += 't';
+        bytes_.append(s, std::strlen(s) + 1);
+        return *this;
+    }
+    Packet& arbitrary(const void* data, std::size_t n) {
+        bytes_ += 'x';
+        raw32(std::uint32_t(n));
+        bytes_.append(static_cast<const char*>(data), n);
+        return *this;
+    }
+    // Sixteen-bit mono at this rate.
+    Packet& format(std::uint32_t rate) {
+        bytes_ += 'a';
+        bytes_ += char(3);  // signed 16 bit, little endian
+        bytes_ += char(1);
+        raw32(rate);
+        bytes_ += 'm';
+        bytes_ += char(1);
+        bytes_ += char(0);  // mono
+        return *this;
+    }
+    Packet& fullVolume() {
+        bytes_ += 'v';
+        bytes_ += char(1);
+        raw32(0x10000u);
+        return *this;
+    }
+    // Text properties, each stored with its closing NUL.
+    Packet& properties(std::initializer_list<std::pair<const char*, const char*>> list) {
+        bytes_ += 'P';
+        for (const auto& [key, value] : list) {
+            string(key);
+            u32(std::uint32_t(std::strlen(value) + 1));
+            arbitrary(value, std::strlen(value) + 1);
+        }
+        string(nullptr);
+        return *this;
+    }
+    // Framed for the socket, as a control packet.
+    std::string framed() const {
+        std::string out = header(std::uint32_t(bytes_.size()), kNone);
+        out += bytes_;
+        return out;
+    }
+    static std::string header(std::uint32_t length, std::uint32_t channel) {
+        std::string h;
+        for (std::uint32_t v : {length, channel, 0u, 0u, 0u})
+            for (int shift = 24; shift >= 0; shift -= 8) h += char((v >> shift) & 0xff);
+        return h;
+    }
+
+private:
+    void raw32(std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes_ += char((v >> shift) & 0xff);
+    }
+    std::string bytes_;
+};
+
+// Reads the leading fields of a packet from the server.
+class Reader {
+public:
+    Reader(const std::string& bytes) : p_(bytes) {}
+    bool u32(std::uint32_t& v) {
+        if (at_ + 5 > p_.size() || p_[at_] != 'L') return false;
+        v = 0;
+        for (int i = 1; i <= 4; ++i) v = (v << 8) | std::uint8_t(p_[at_ + size_t(i)]);
+        at_ += 5;
+        return true;
+    }
+
+private:
+    const std::string& p_;
+    std::size_t at_ = 0;
+};
+
+std::uint32_t be32(const char* p) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = (v << 8) | std::uint8_t(p[i]);
+    return v;
+}
+
+// Where the server listens: PULSE_SERVER when it names a local socket, else
+// the user's runtime folder. Empty where this client cannot go (a server on
+// another machine): SDL's own way is taken there.
+std::string socketPath() {
+    if (const char* named = std::getenv("PULSE_SERVER"); named && *named) {
+        std::string first = named;
+        first = first.substr(0, first.find_first_of(" \t"));
+        if (!first.empty() && first[0] == '{') {
+            const std::size_t close = first.find('}');
+            first = close == std::string::npos ? std::string() : first.substr(close + 1);
+        }
+        if (first.rfind("unix:", 0) == 0) return first.substr(5);
+        return !first.empty() && first[0] == '/' ? first : std::string();
+    }
+    if (const char* runtime = std::getenv("PULSE_RUNTIME_PATH"); runtime && *runtime)
+        return std::string(runtime) + "/native";
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        return std::string(runtime) + "/pulse/native";
+    return {};
+}
+
+// The shared secret, where the user has one; a server of the same user
+// accepts the connection by its credentials anyway.
+std::string cookie() {
+    std::string files[3];
+    if (const char* named = std::getenv("PULSE_COOKIE"); named && *named) files[0] = named;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    if (config && *config) files[1] = std::string(config) + "/pulse/cookie";
+    else if (home && *home) files[1] = std::string(home) + "/.config/pulse/cookie";
+    if (home && *home) files[2] = std::string(home) + "/.pulse-cookie";
+    for (const std::string& file : files) {
+        if (file.empty()) continue;
+        std::FILE* in = std::fopen(file.c_str(), "rb");
+        if (!in) continue;
+        std::string bytes(kCookieLength, '\0');
+        const std::size_t n = std::fread(bytes.data(), 1, kCookieLength, in);
+        std::fclose(in);
+        if (n == kCookieLength) return bytes;
+    }
+    return std::string(kCookieLength, '\0');
 }
 
 }  // namespace
 
 struct PulseOutput::Impl {
-    // One sound on its way: owned by the mainloop thread from play() on, and
-    // freed when its stream has ended.
-    struct Job {
-        Impl* owner = nullptr;
-        pa_stream* stream = nullptr;
-        std::shared_ptr<const std::vector<std::int16_t>> samples;  // shared with the caller's cache
-        std::size_t written = 0;  // bytes of them handed to the server
-        bool dropped = false;  // replaced or stopped before its stream was ready
-        bool ending = false;   // asked to disconnect: once is enough
-        bool spare = false;    // made ahead, corked, for a sound not yet asked for
+    // One stream on the server, for one sound.
+    struct Stream {
+        std::uint32_t channel = kNone;  // known once the server has made it
+        bool spare = false;             // made ahead, corked, for a sound not yet asked for
+        bool dropped = false;           // replaced or stopped before the server had made it
+        int rate = 0;
+        std::shared_ptr<const std::vector<std::int16_t>> samples;  // to write once made
     };
+    enum class Pending { Auth, Name, Create, Drain, Other };
 
-    pa_threaded_mainloop* loop = nullptr;
-    pa_context* context = nullptr;
-    Job* current = nullptr;  // under the mainloop lock
-    // The next sound's stream, made while nothing is asked for, so that a
-    // sound only has to be written and the stream uncorked: no round trip to
-    // the server between a click and its sound.
-    Job* spare = nullptr;    // under the mainloop lock
-    pid_t loopThread = 0;    // under the mainloop lock; 0 until known
+    std::mutex m;
+    std::condition_variable answered;
+    int fd = -1;
+    bool ready = false;          // authorised and named
+    bool answeredAuth = false;   // for connect()'s deadline
+    std::uint32_t version = kProtocolVersion;
+    std::uint32_t nextTag = 0;
+    std::uint32_t nextSync = 0;
+    std::string out;             // what the socket would not take at once, in order
+    std::map<std::uint32_t, std::pair<Pending, std::shared_ptr<Stream>>> pending;  // by tag
+    std::map<std::uint32_t, std::shared_ptr<Stream>> live;                          // by channel
+    std::shared_ptr<Stream> current;
+    std::shared_ptr<Stream> spare;
 
-    bool deadlinePassed = false;  // under the mainloop lock
+    std::thread carrier;         // reads the server's answers and writes what waited
+    int wake[2] = {-1, -1};
+    std::atomic<bool> quit{false};
+    std::atomic<pid_t> carrierThread{0};
 
-    static void onContextState(pa_context*, void* self) {
-        pulse().pa_threaded_mainloop_signal(static_cast<Impl*>(self)->loop, 0);
+    std::string in;              // bytes read, not yet a whole frame
+
+    ~Impl() {
+        if (carrier.joinable()) {
+            quit = true;
+            poke();
+            carrier.join();
+        }
+        if (fd >= 0) ::close(fd);
+        for (int f : wake)
+            if (f >= 0) ::close(f);
     }
 
-    static void onDeadline(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
-        auto* d = static_cast<Impl*>(self);
-        d->deadlinePassed = true;
-        pulse().pa_threaded_mainloop_signal(d->loop, 0);
+    void poke() {
+        if (wake[1] >= 0) {
+            const char c = 0;
+            [[maybe_unused]] const ssize_t n = ::write(wake[1], &c, 1);
+        }
+    }
+
+    // Queues bytes for the server in order, writing what the socket takes now.
+    void send(std::string bytes) {
+        if (fd < 0) return;
+        if (out.empty()) {
+            const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n == ssize_t(bytes.size())) return;
+            if (n > 0) bytes.erase(0, std::size_t(n));
+            else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                lost();
+                return;
+            }
+        }
+        out += bytes;
+        poke();
+    }
+
+    Packet start(std::uint32_t cmd) { return Packet(cmd, nextTag++); }
+
+    void request(const Packet& packet, Pending what, std::shared_ptr<Stream> stream = {}) {
+        pending[nextTag - 1] = {what, std::move(stream)};
+        send(packet.framed());
+    }
+
+    void simple(std::uint32_t cmd, std::uint32_t channel) {
+        Packet p = start(cmd);
+        p.u32(channel);
+        request(p, Pending::Other);
+    }
+
+    // The connection is gone: every stream with it.
+    void lost() {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+        ready = false;
+        out.clear();
+        in.clear();
+        pending.clear();
+        live.clear();
+        current.reset();
+        spare.reset();
+        answered.notify_all();
+    }
+
+    void hello() {
+        Packet auth = start(kAuth);
+        const std::string secret = cookie();
+        auth.u32(kProtocolVersion).arbitrary(secret.data(), secret.size());
+        request(auth, Pending::Auth);
+        Packet name = start(kSetClientName);
+        name.properties({{"application.name", "Pairlet"},
+                         {"application.icon_name", "pairlet"},
+                         {"media.role", "game"},
+                         {"application.process.id", std::to_string(::getpid()).c_str()}});
+        request(name, Pending::Name);
+    }
+
+    // Opens the socket and says hello; the answers come to the carrier.
+    bool open() {
+        const std::string path = socketPath();
+        sockaddr_un addr{};
+        if (path.empty() || path.size() >= sizeof addr.sun_path) return false;
+        const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (s < 0) return false;
+        addr.sun_family = AF_UNIX;
+        path.copy(addr.sun_path, path.size());
+        if (::connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) < 0 && errno != EINPROGRESS &&
+            errno != EAGAIN) {
+            ::close(s);
+            return false;
+        }
+        fd = s;
+        ready = false;
+        answeredAuth = false;
+        version = kProtocolVersion;
+        hello();
+        if (!carrier.joinable()) {
+            if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) < 0) {
+                lost();
+                return false;
+            }
+            carrier = std::thread([this] { carry(); });
+        } else {
+            poke();
+        }
+        return fd >= 0;
+    }
+
+    // Asks the server for a stream at this rate; written to once it is made.
+    std::shared_ptr<Stream> newStream(int rate, bool corked) {
+        auto stream = std::make_shared<Stream>();
+        stream->rate = rate;
+        stream->spare = corked;
+        Packet p = start(kCreatePlaybackStream);
+        p.format(std::uint32_t(rate))
+            .u32(kNone)           // any sink
+            .string(nullptr)      // the default one
+            .u32(kNone)           // longest queue: the server's own
+            .boolean(corked)
+            .u32(std::uint32_t(rate * 2 * kLatencyMs / 1000))  // in the output buffer
+            .u32(kNone)           // starts once that much is there
+            .u32(kNone)
+            .u32(nextSync++)      // a group of its own
+            .fullVolume();
+        p.boolean(false).boolean(false).boolean(false).boolean(false).boolean(false).boolean(false).boolean(false);
+        p.boolean(false).boolean(true).properties({{"media.name", "Game sound"}});  // not muted; latency asked for
+        if (version >= 14) p.boolean(false).boolean(false);
+        if (version >= 15) p.boolean(false).boolean(false).boolean(false);
+        if (version >= 17) p.boolean(false);
+        if (version >= 18) p.boolean(false);
+        if (version >= 21) p.u8(0);  // plain samples
+        request(p, Pending::Create, stream);
+        return stream;
+    }
+
+    // The sound goes to the server whole, then it is to be played out.
+    void write(Stream& stream) {
+        if (!stream.samples) return;
+        const auto* bytes = reinterpret_cast<const char*>(stream.samples->data());
+        const std::size_t total = stream.samples->size() * sizeof(std::int16_t);
+        std::string frames;
+        frames.reserve(total + (total / kFrameMax + 1) * kHeader);
+        for (std::size_t at = 0; at < total; at += kFrameMax) {
+            const std::size_t n = std::min(kFrameMax, total - at);
+            frames += Packet::header(std::uint32_t(n), stream.channel);
+            frames.append(bytes + at, n);
+        }
+        stream.samples.reset();
+        send(std::move(frames));
+    }
+
+    void drain(const std::shared_ptr<Stream>& stream) {
+        Packet p = start(kDrainPlaybackStream);
+        p.u32(stream->channel);
+        request(p, Pending::Drain, stream);
     }
 
     // The stream goes, with what the server still holds of it; one not yet
-    // ready goes when it is.
-    static void end(Job* job) {
-        const pa_stream_state_t state = pulse().pa_stream_get_state(job->stream);
-        if (state == PA_STREAM_READY && !job->ending) {
-            job->ending = true;
-            pulse().pa_stream_disconnect(job->stream);
-        } else if (state == PA_STREAM_CREATING) {
-            job->dropped = true;
+    // made goes when it is.
+    void end(const std::shared_ptr<Stream>& stream) {
+        if (stream->channel == kNone) {
+            stream->dropped = true;
+            return;
+        }
+        if (live.erase(stream->channel)) simple(kDeletePlaybackStream, stream->channel);
+    }
+
+    void made(const std::shared_ptr<Stream>& stream, std::uint32_t channel) {
+        stream->channel = channel;
+        live[channel] = stream;
+        if (stream->dropped) {
+            end(stream);
+        } else if (!stream->spare) {
+            write(*stream);
+            drain(stream);
         }
     }
 
-    // Played out: the stream goes, and with it the server's wake-ups for it.
-    static void onDrained(pa_stream*, int, void* job) { end(static_cast<Job*>(job)); }
-
-    // Hands the server up to `room` bytes more; once it has them all, the
-    // stream is to end when they have played.
-    static void feed(Job* job, std::size_t room) {
-        const std::size_t total = job->samples ? job->samples->size() * sizeof(std::int16_t) : 0;
-        if (job->ending || job->written >= total) return;
-        const std::size_t bytes = std::min(room, total - job->written);
-        const auto* from = reinterpret_cast<const char*>(job->samples->data()) + job->written;
-        if (bytes && pulse().pa_stream_write(job->stream, from, bytes, nullptr, 0, PA_SEEK_RELATIVE) == 0)
-            job->written += bytes;
-        if (job->written < total) return;
-        job->samples.reset();
-        if (pa_operation* op = pulse().pa_stream_drain(job->stream, &onDrained, job)) pulse().pa_operation_unref(op);
+    void answer(const std::string& packet) {
+        Reader r(packet);
+        std::uint32_t cmd = 0, tag = 0;
+        if (!r.u32(cmd) || !r.u32(tag)) return lost();
+        if (cmd == kPlaybackStreamKilled) {
+            std::uint32_t channel = 0;
+            if (r.u32(channel)) live.erase(channel);
+            return;
+        }
+        if (cmd != kReply && cmd != kError) return;  // requests for more, and news: not needed
+        const auto it = pending.find(tag);
+        if (it == pending.end()) return;
+        const auto [what, stream] = it->second;
+        pending.erase(it);
+        if (cmd == kError) {
+            // Refused to connect: given up. A stream refused: its sound is lost.
+            if (what == Pending::Auth || what == Pending::Name) return lost();
+            if (stream && current == stream) current.reset();
+            if (stream && spare == stream) spare.reset();
+            return;
+        }
+        switch (what) {
+        case Pending::Auth: {
+            std::uint32_t server = 0;
+            if (!r.u32(server)) return lost();
+            version = std::min(kProtocolVersion, server & 0xffffu);
+            answeredAuth = true;
+            if (version < kOldestVersion) return lost();
+            answered.notify_all();
+            return;
+        }
+        case Pending::Name:
+            ready = true;
+            answered.notify_all();
+            return;
+        case Pending::Create: {
+            std::uint32_t channel = 0;
+            if (!r.u32(channel)) return lost();
+            made(stream, channel);
+            return;
+        }
+        case Pending::Drain:
+            // Played out: the stream goes, and with it the server's wake-ups for it.
+            if (current == stream) current.reset();
+            end(stream);
+            return;
+        case Pending::Other:
+            return;
+        }
     }
 
-    // Only a sound longer than half the server's buffer needs this.
-    static void onWritable(pa_stream*, std::size_t bytes, void* job) { feed(static_cast<Job*>(job), bytes); }
+    // Whole frames from what was read; control packets are answered.
+    void frames() {
+        while (in.size() >= kHeader) {
+            const std::uint32_t length = be32(in.data());
+            const std::uint32_t channel = be32(in.data() + 4);
+            if (length > 16u * 1024 * 1024) return lost();
+            if (in.size() < kHeader + length) return;
+            const std::string body = in.substr(kHeader, length);
+            in.erase(0, kHeader + length);
+            if (channel == kNone) answer(body);
+            if (fd < 0) return;
+        }
+    }
 
-    static void onStreamState(pa_stream* stream, void* arg) {
-        auto* job = static_cast<Job*>(arg);
-        switch (pulse().pa_stream_get_state(stream)) {
-        case PA_STREAM_READY:
-            if (job->spare) return;
-            if (job->dropped) {
-                end(job);
-                return;
+    // The carrier's loop: sleeps in poll until the server says something,
+    // the socket takes what waited, or it is poked.
+    void carry() {
+        carrierThread = currentThread();
+        char buffer[16384];
+        while (!quit) {
+            pollfd fds[2] = {{wake[0], POLLIN, 0}, {-1, 0, 0}};
+            {
+                std::lock_guard<std::mutex> lock(m);
+                if (fd >= 0) fds[1] = {fd, short(POLLIN | (out.empty() ? 0 : POLLOUT)), 0};
             }
-            // All of it at once, up to half of what the server will hold (some
-            // 47 s on PulseAudio): with the whole sound, a stall of the
-            // server's main thread cannot run it dry.
-            feed(job, pulse().pa_stream_get_buffer_attr(stream)->maxlength / 2);
-            return;
-        case PA_STREAM_FAILED:
-        case PA_STREAM_TERMINATED:
-            if (job->owner->current == job) job->owner->current = nullptr;
-            if (job->owner->spare == job) job->owner->spare = nullptr;
-            pulse().pa_stream_set_state_callback(stream, nullptr, nullptr);
-            pulse().pa_stream_set_write_callback(stream, nullptr, nullptr);
-            pulse().pa_stream_unref(stream);
-            delete job;
-            return;
-        default:
-            return;
+            if (::poll(fds, 2, -1) < 0 && errno != EINTR) break;
+            if (fds[0].revents & POLLIN)
+                while (::read(wake[0], buffer, sizeof buffer) > 0) {
+                }
+            std::lock_guard<std::mutex> lock(m);
+            if (fd < 0 || fds[1].fd != fd) continue;
+            if (fds[1].revents & POLLOUT && !out.empty()) {
+                const ssize_t n = ::send(fd, out.data(), out.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+                if (n > 0) out.erase(0, std::size_t(n));
+                else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                    lost();
+                    continue;
+                }
+            }
+            if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) {
+                const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                if (n > 0) {
+                    in.append(buffer, std::size_t(n));
+                    frames();
+                } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                    lost();
+                }
+            }
         }
     }
-
-    // A new context, its state heard; null without one.
-    pa_context* newContext() {
-        pa_proplist* props = pulse().pa_proplist_new();
-        pulse().pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Pairlet");
-        pulse().pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "pairlet");
-        pulse().pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
-        context = pulse().pa_context_new_with_proplist(pulse().pa_threaded_mainloop_get_api(loop), "Pairlet", props);
-        pulse().pa_proplist_free(props);
-        if (context) pulse().pa_context_set_state_callback(context, &onContextState, this);
-        return context;
-    }
-
-    // A stream for one sound at this rate, its job heard; null if the server
-    // refused it. Corked streams wait for play() to hand them a sound.
-    Job* newStream(int rate, bool corked) {
-        const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), 1};
-        pa_stream* stream = pulse().pa_stream_new(context, "Game sound", &format, nullptr);
-        if (!stream) return nullptr;
-        auto* job = new Job;
-        job->owner = this;
-        job->stream = stream;
-        job->spare = corked;
-        pa_buffer_attr attr{};
-        attr.maxlength = std::uint32_t(-1);
-        attr.tlength = static_cast<std::uint32_t>(pulse().pa_usec_to_bytes(kLatencyMs * 1000, &format));
-        attr.prebuf = std::uint32_t(-1);
-        attr.minreq = std::uint32_t(-1);
-        attr.fragsize = std::uint32_t(-1);
-        pulse().pa_stream_set_state_callback(stream, &onStreamState, job);
-        pulse().pa_stream_set_write_callback(stream, &onWritable, job);
-        const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | (corked ? PA_STREAM_START_CORKED : 0));
-        if (pulse().pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr) < 0) {
-            // Never connected: no state change will free it.
-            pulse().pa_stream_set_state_callback(stream, nullptr, nullptr);
-            pulse().pa_stream_set_write_callback(stream, nullptr, nullptr);
-            pulse().pa_stream_unref(stream);
-            delete job;
-            return nullptr;
-        }
-        return job;
-    }
-
-    bool contextReady() const { return context && pulse().pa_context_get_state(context) == PA_CONTEXT_READY; }
 
     // A spare for the next sound, unless there is one.
     void makeSpare(int rate) {
-        if (!spare && contextReady()) spare = newStream(rate, true);
+        if (!spare && ready) spare = newStream(rate, true);
     }
 
-    // The spare, if the server has it ready at this rate; it is taken.
-    Job* takeSpare(int rate) {
-        Job* job = spare;
-        if (!job || pulse().pa_stream_get_state(job->stream) != PA_STREAM_READY) return nullptr;
-        const pa_sample_spec* made = pulse().pa_stream_get_sample_spec(job->stream);
-        if (!made || made->rate != static_cast<std::uint32_t>(rate)) return nullptr;
-        spare = nullptr;
-        job->spare = false;
-        return job;
-    }
-
-    // The mainloop thread carries every sound to the server: it gets what
-    // the program's own sound threads get.
-    static void noteLoopThread(pa_mainloop_api*, void* self) {
-        auto* d = static_cast<Impl*>(self);
-        d->loopThread = currentThread();
-        pulse().pa_threaded_mainloop_signal(d->loop, 0);
-    }
-
-    void closeContext() {
-        if (!context) return;
-        pulse().pa_context_set_state_callback(context, nullptr, nullptr);
-        // Ends every stream, which frees its job.
-        pulse().pa_context_disconnect(context);
-        pulse().pa_context_unref(context);
-        context = nullptr;
-        current = nullptr;
-        spare = nullptr;
+    // The spare, if the server has made it at this rate; it is taken.
+    std::shared_ptr<Stream> takeSpare(int rate) {
+        if (!spare || spare->channel == kNone || spare->rate != rate || !live.count(spare->channel)) return {};
+        std::shared_ptr<Stream> stream = std::move(spare);
+        spare.reset();
+        stream->spare = false;
+        return stream;
     }
 };
 
 PulseOutput::PulseOutput() : d_(std::make_unique<Impl>()) {}
 
-PulseOutput::~PulseOutput() {
-    if (!d_->loop) return;
-    pulse().pa_threaded_mainloop_lock(d_->loop);
-    d_->closeContext();
-    pulse().pa_threaded_mainloop_unlock(d_->loop);
-    pulse().pa_threaded_mainloop_stop(d_->loop);
-    pulse().pa_threaded_mainloop_free(d_->loop);
-}
+PulseOutput::~PulseOutput() = default;
 
-PulseOutput::Reached PulseOutput::connect(std::chrono::milliseconds wait, bool mayStartServer) {
-    if (!pulse().ok) return Reached::None;
-    if (!d_->loop) {
-        if (!(d_->loop = pulse().pa_threaded_mainloop_new())) return Reached::None;
-        if (pulse().pa_threaded_mainloop_start(d_->loop) < 0) {
-            pulse().pa_threaded_mainloop_free(d_->loop);
-            d_->loop = nullptr;
-            return Reached::None;
-        }
-    }
-    pulse().pa_threaded_mainloop_lock(d_->loop);
-    d_->closeContext();
-    pa_mainloop_api* api = pulse().pa_threaded_mainloop_get_api(d_->loop);
-    Reached reached = Reached::None;
-    if (d_->newContext()) {
-        // A server that takes the connection and never answers (stopped, or
-        // hung) would otherwise hold the sound for libpulse's own 90 s or so.
-        timeval at{};
-        gettimeofday(&at, nullptr);
-        const long long usec = at.tv_usec + std::chrono::microseconds(wait).count();
-        at.tv_sec += time_t(usec / 1000000);
-        at.tv_usec = suseconds_t(usec % 1000000);
-        d_->deadlinePassed = false;
-        pa_time_event* deadline = api->time_new(api, &at, &Impl::onDeadline, d_.get());
-        const pa_context_flags_t flags = mayStartServer ? PA_CONTEXT_NOFLAGS : PA_CONTEXT_NOAUTOSPAWN;
-        if (pulse().pa_context_connect(d_->context, nullptr, flags, nullptr) >= 0) {
-            for (;;) {
-                const pa_context_state_t state = pulse().pa_context_get_state(d_->context);
-                if (state == PA_CONTEXT_READY) {
-                    reached = Reached::Ready;
-                    break;
-                }
-                if (!PA_CONTEXT_IS_GOOD(state)) break;
-                if (d_->deadlinePassed) {
-                    reached = Reached::Unanswered;
-                    break;
-                }
-                pulse().pa_threaded_mainloop_wait(d_->loop);
-            }
-        }
-        if (deadline) api->time_free(deadline);
-        if (reached != Reached::Ready) d_->closeContext();
-    }
-    pulse().pa_threaded_mainloop_unlock(d_->loop);
-    return reached;
+bool PulseOutput::knowsWhere() { return !socketPath().empty(); }
+
+PulseOutput::Reached PulseOutput::connect(std::chrono::milliseconds wait) {
+    std::unique_lock<std::mutex> lock(d_->m);
+    d_->lost();
+    if (!d_->open()) return Reached::None;
+    // A server that takes the connection and never answers (stopped, or
+    // hung) would otherwise hold the sound.
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    d_->answered.wait_until(lock, deadline, [this] { return d_->ready || d_->fd < 0; });
+    if (d_->ready) return Reached::Ready;
+    const bool took = d_->fd >= 0 && !d_->answeredAuth;
+    d_->lost();
+    return took ? Reached::Unanswered : Reached::None;
 }
 
 void PulseOutput::reconnect() {
-    if (!d_->loop) return;
-    pulse().pa_threaded_mainloop_lock(d_->loop);
-    if (!d_->context || !PA_CONTEXT_IS_GOOD(pulse().pa_context_get_state(d_->context))) {
-        d_->closeContext();
-        if (d_->newContext() && pulse().pa_context_connect(d_->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-            d_->closeContext();
-    }
-    pulse().pa_threaded_mainloop_unlock(d_->loop);
+    std::lock_guard<std::mutex> lock(d_->m);
+    if (d_->fd >= 0) return;  // holds, or an attempt is under way
+    d_->open();
 }
 
 bool PulseOutput::connected() const {
-    if (!d_->loop) return false;
-    pulse().pa_threaded_mainloop_lock(d_->loop);
-    const bool ok = d_->context && pulse().pa_context_get_state(d_->context) == PA_CONTEXT_READY;
-    pulse().pa_threaded_mainloop_unlock(d_->loop);
-    return ok;
+    std::lock_guard<std::mutex> lock(d_->m);
+    return d_->ready;
 }
 
 bool PulseOutput::play(std::shared_ptr<const std::vector<std::int16_t>> samples, int rate) {
-    if (!d_->loop) return false;
-    pulse().pa_threaded_mainloop_lock(d_->loop);
-    bool ok = false;
-    if (d_->contextReady()) {
-        if (d_->current) Impl::end(d_->current);
-        d_->current = nullptr;
-        if (Impl::Job* job = d_->takeSpare(rate)) {
-            job->samples = std::move(samples);
-            // Running before its sound arrives: it waits for the first
-            // buffer's worth (or the drain) before it plays.
-            if (pa_operation* op = pulse().pa_stream_cork(job->stream, 0, nullptr, nullptr)) pulse().pa_operation_unref(op);
-            Impl::feed(job, pulse().pa_stream_get_buffer_attr(job->stream)->maxlength / 2);
-            d_->current = job;
-        } else if ((job = d_->newStream(rate, false))) {
-            // Written once the server has it ready.
-            job->samples = std::move(samples);
-            d_->current = job;
-        }
-        ok = d_->current != nullptr;
-        d_->makeSpare(rate);
+    std::lock_guard<std::mutex> lock(d_->m);
+    if (!d_->ready) return false;
+    if (d_->current) d_->end(d_->current);
+    d_->current.reset();
+    if (auto stream = d_->takeSpare(rate)) {
+        stream->samples = std::move(samples);
+        d_->write(*stream);
+        Packet uncork = d_->start(kCorkPlaybackStream);
+        uncork.u32(stream->channel).boolean(false);
+        d_->request(uncork, Impl::Pending::Other);
+        d_->drain(stream);
+        d_->current = std::move(stream);
+    } else {
+        // Written once the server has made it.
+        d_->current = d_->newStream(rate, false);
+        d_->current->samples = std::move(samples);
     }
-    pulse().pa_threaded_mainloop_unlock(d_->loop);
+    const bool ok = d_->ready;
+    d_->makeSpare(rate);
     return ok;
 }
 
 void PulseOutput::prepare(int rate) {
-    if (!d_->loop) return;
-    pulse().pa_threaded_mainloop_lock(d_->loop);
+    std::lock_guard<std::mutex> lock(d_->m);
     d_->makeSpare(rate);
-    pulse().pa_threaded_mainloop_unlock(d_->loop);
 }
 
 Raised PulseOutput::raiseCarrier() {
-    if (!d_->loop) return Raised::No;
-    pulse().pa_threaded_mainloop_lock(d_->loop);
-    if (!d_->loopThread) {
-        pulse().pa_mainloop_api_once(pulse().pa_threaded_mainloop_get_api(d_->loop), &Impl::noteLoopThread, d_.get());
-        while (!d_->loopThread) pulse().pa_threaded_mainloop_wait(d_->loop);
-    }
-    const pid_t thread = d_->loopThread;
-    pulse().pa_threaded_mainloop_unlock(d_->loop);
-    return raiseThread(thread);
+    const pid_t thread = d_->carrierThread;
+    return thread ? raiseThread(thread) : Raised::No;
 }
 
 void PulseOutput::stop() {
-    if (!d_->loop) return;
-    pulse().pa_threaded_mainloop_lock(d_->loop);
-    if (d_->current) Impl::end(d_->current);
-    d_->current = nullptr;
-    pulse().pa_threaded_mainloop_unlock(d_->loop);
+    std::lock_guard<std::mutex> lock(d_->m);
+    if (d_->current) d_->end(d_->current);
+    d_->current.reset();
 }
 
 }  // namespace pairlet

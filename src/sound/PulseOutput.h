@@ -9,18 +9,19 @@
 
 namespace pairlet {
 
-// Plays straight to a PulseAudio (or PipeWire) sound server. Each sound gets
-// a stream of its own and goes to the server whole: the server then plays it
-// to the end even when its own main thread waits for a CPU, and a stream
-// that is replaced or stopped is dropped with what the server still held of
-// it. The stream is made ahead, corked, so a sound asked for is only
+// Plays straight to a PulseAudio (or PipeWire) sound server, speaking its
+// protocol over the local socket itself: libpulse would bring ten libraries
+// and a shared-memory pool to a game that only sends short sounds. Each sound
+// gets a stream of its own and goes to the server whole: the server then
+// plays it to the end even when its own main thread waits for a CPU, and a
+// stream that is replaced or stopped is dropped with what the server still
+// held of it. The stream is made ahead, corked, so a sound asked for is only
 // written and the stream uncorked, with no round trip to the server on the
 // way; a sound asked for before the next one is ready gets a stream of its
-// own, written once the server has it ready. A stream ends itself once
-// played out, and a corked one asks nothing, so nothing wakes while nothing
-// plays. libpulse is loaded on connect().
-// connect() and reconnect() are for one thread; play(), prepare() and
-// stop() may be called from any, under the mainloop's lock.
+// own, written once the server has made it. A stream ends itself once played
+// out, and a corked one asks nothing, so nothing wakes while nothing plays.
+// One thread of its own (the carrier) reads the server's answers and writes
+// what the socket would not take at once; every call may come from any thread.
 class PulseOutput {
 public:
     PulseOutput();
@@ -30,13 +31,16 @@ public:
 
     enum class Reached {
         Ready,
-        None,        // no server, or no libpulse
+        None,        // no server on a local socket
         Unanswered,  // a server took the connection but did not answer in time
     };
     // Reaches the server, waiting no longer than `wait` for it; then the
-    // attempt is given up as if there were none. A first connection may have
-    // libpulse start a server; a later one only finds one already running.
-    Reached connect(std::chrono::milliseconds wait, bool mayStartServer);
+    // attempt is given up as if there were none. The server is found where
+    // libpulse would look first: PULSE_SERVER naming a local socket, else the
+    // user's runtime folder. One named elsewhere is left to SDL.
+    Reached connect(std::chrono::milliseconds wait);
+    // There is a local socket to look for the server on.
+    static bool knowsWhere();
     // Starts reaching a server already running and returns at once; a
     // connection that holds, or an attempt still under way, is left as it is.
     // connected() tells when it is there.
@@ -44,7 +48,7 @@ public:
     // The connection holds: the server is there and answers.
     bool connected() const;
     // Replaces what plays with these samples (16-bit mono at the given rate;
-    // kept until handed over, not copied). False if the server cannot be reached.
+    // shared, not copied, until written). False if the server cannot be reached.
     bool play(std::shared_ptr<const std::vector<std::int16_t>> samples, int rate);
     // Silent at once.
     void stop();
