@@ -57,11 +57,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PAIRLET_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL and libpulse are loaded when sound starts, so shlibdeps cannot see them.
-# Without libpulse the sound goes through SDL, so it is only recommended
-# (SDL's own package brings it anyway).
+# SDL is loaded when sound starts, so shlibdeps cannot see it. The sound
+# server is spoken to without a library.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.10)")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libpulse0")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_STRIP_FILES ON)
 # The install tree above is reshaped into Debian's layout before packing:

@@ -1,5 +1,4 @@
 #include "app/MainWindow.h"
-#include "app/ProgramIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +60,6 @@ MainWindow::MainWindow(Services services)
     setWindowTitle(QStringLiteral("PAIRLET"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(programIcon());
     styleWindow(this, kGrey);
     game_ = std::make_unique<Game>(state_, *this, services_.random);
     winner_.setInterval(500);

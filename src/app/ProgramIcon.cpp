@@ -1,5 +1,7 @@
 #include "app/ProgramIcon.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPixmap>
 
 #include "widgets/Widgets.h"
@@ -15,5 +17,23 @@ QIcon programIcon() {
     }();
     return icon;
 }
+
+namespace {
+
+class IconAfterFirstWindow final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            qApp->removeEventFilter(this);
+            QApplication::setWindowIcon(programIcon());
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void iconAfterFirstWindow() { qApp->installEventFilter(new IconAfterFirstWindow); }
 
 }  // namespace pairlet

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral(PAIRLET_APP_ID));
     QApplication::setApplicationVersion(QStringLiteral(PAIRLET_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(PAIRLET_APP_ID));
-    app.setWindowIcon(pairlet::programIcon());
+    pairlet::iconAfterFirstWindow();
     app.setFont(pairlet::uiFont());
     // Qt converts and scales large images (the pictures) on its pool's
     // threads; they end with their work rather than wake 30 s later to end.
@@ -49,8 +49,10 @@ int main(int argc, char** argv) {
 
     pairlet::MainWindow window(pairlet::Services{
         appDir, sound, random, pauser, messages,
-        [&](QWidget* parent) {
-            pairlet::ShowIntro(parent, appDir, introPlayer, random, messages, pairlet::screenColourDepth());
+        // The intro stands alone: as the table's child it would have the
+        // table made on the display first, though that shows only after it.
+        [&](QWidget*) {
+            pairlet::ShowIntro(nullptr, appDir, introPlayer, random, messages, pairlet::screenColourDepth());
         },
         {}, where.settingsFile, where.defaultSettings});
     outsideEnding.setHandlers({[&] { window.endFromOutside(); }, [&] { window.saveForSession(); },

@@ -582,19 +582,19 @@ void OutputSoundPlayer::playToEnd(const std::string& path) {
 }
 
 OutputWavePlayer::OutputWavePlayer() {
-    timer_.setInterval(20);
     connect(&timer_, &QTimer::timeout, this, &OutputWavePlayer::poll);
 }
 
 void OutputWavePlayer::open(const std::string& path) { path_ = path; }
 
 void OutputWavePlayer::play() {
-    endBy_ = AudioOutput::Clock::now() + AudioOutput::kStartAllowance +
-             std::chrono::duration_cast<AudioOutput::Clock::duration>(
-                 std::chrono::duration<double>(AudioOutput::secondsOf(path_))) +
-             AudioOutput::kEndMargin;
+    const auto length = std::chrono::duration_cast<AudioOutput::Clock::duration>(
+        std::chrono::duration<double>(AudioOutput::secondsOf(path_)));
+    endBy_ = AudioOutput::Clock::now() + AudioOutput::kStartAllowance + length + AudioOutput::kEndMargin;
     AudioOutput::instance().start(path_);
-    timer_.start();
+    // Nothing to ask before the sound's length has passed; from then on,
+    // often, until it is heard out.
+    timer_.start(int(std::chrono::duration_cast<std::chrono::milliseconds>(length).count()));
 }
 
 void OutputWavePlayer::stop() {
@@ -610,7 +610,10 @@ void OutputWavePlayer::close() {
 void OutputWavePlayer::setOnFinished(std::function<void()> callback) { onFinished_ = std::move(callback); }
 
 void OutputWavePlayer::poll() {
-    if (AudioOutput::instance().playing() && AudioOutput::Clock::now() < endBy_) return;
+    if (AudioOutput::instance().playing() && AudioOutput::Clock::now() < endBy_) {
+        timer_.start(kPollMs);
+        return;
+    }
     timer_.stop();
     if (onFinished_) onFinished_();
 }

@@ -184,6 +184,7 @@ private:
     void poll();
     std::string path_;
     std::function<void()> onFinished_;
+    static constexpr int kPollMs = 20;  // how often the end is asked for once due
     QTimer timer_;
     AudioOutput::Clock::time_point endBy_{};  // the sound's end, whatever the worker says
 };

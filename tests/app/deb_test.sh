@@ -40,12 +40,11 @@ fi
 
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 case "$(dpkg-deb -f "$deb" Maintainer)" in *"<"*@*">") ;; *) fail "Maintainer has no address" ;; esac
-# SDL and libpulse are loaded at run time, out of dpkg-shlibdeps' sight.
+# SDL is loaded at run time, out of dpkg-shlibdeps' sight.
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libsdl2; do
   case "$depends" in *"$lib"*) ;; *) fail "Depends lacks $lib: $depends" ;; esac
 done
-case "$(dpkg-deb -f "$deb" Recommends)" in *libpulse0*) ;; *) fail "Recommends lacks libpulse0" ;; esac
 dpkg-deb -e "$deb" "$work/control"
 extra=$(ls "$work/control" | grep -v -x -e control -e md5sums || true)
 [ -z "$extra" ] || fail "maintainer scripts or other control files: $extra"
@@ -114,6 +113,13 @@ first=$(stat -c %i "$user")
 # WM_CLASS is "instance", "class"; docks match the class to StartupWMClass.
 class=$(xprop -id "$intro" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p')
 [ "$class" = "$wm_class" ] || fail "the intro's window class is '$class', not '$wm_class'"
+# The icon comes once the first window is on screen, in every shipped size.
+icon_sizes() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' '; }
+i=0
+while [ -z "$(icon_sizes "$intro")" ]; do
+  i=$((i + 1)); [ $i -le 100 ] || fail "the intro has no icon"; sleep 0.1
+done
+case "$(icon_sizes "$intro")" in *"(16 x 16)"*"(128 x 128)"*) ;; *) fail "the intro's icon sizes: $(icon_sizes "$intro")" ;; esac
 
 i=0  # CONTINUE, until the intro is gone
 while xdotool search --onlyvisible --name '^WELCOME TO PAIRLET$' >/dev/null 2>&1; do
@@ -125,6 +131,7 @@ main=$(timeout 120 xdotool search --sync --onlyvisible --name '^PAIRLET$' | head
 [ -n "$main" ] || fail "the game window did not appear"
 class=$(xprop -id "$main" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p')
 [ "$class" = "$wm_class" ] || fail "the game window's class is '$class', not '$wm_class'"
+[ -n "$(icon_sizes "$main")" ] || fail "the game window has no icon"
 height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
 xdotool mousemove --window "$main" 250 $((height - 345 + 25)) click 1  # Goodbye
 i=0
