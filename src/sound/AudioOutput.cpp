@@ -61,7 +61,7 @@ bool serverWanted() {
     const bool wanted =
         !driver || !*driver || std::strcmp(driver, "pulseaudio") == 0 || std::strcmp(driver, "pulse") == 0;
     // A server on another machine, or one found no other way, is SDL's to reach.
-    return wanted && PulseOutput::knowsWhere();
+    return wanted && !PulseOutput::serverSocket().empty();
 }
 
 // With no sound card, libasound prints its failed lookups to stderr as SDL

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -212,7 +213,6 @@ struct PulseOutput::Impl {
     std::condition_variable answered;
     int fd = -1;
     bool ready = false;          // authorised and named
-    bool answeredAuth = false;   // for connect()'s deadline
     std::uint32_t version = kProtocolVersion;
     std::uint32_t nextTag = 0;
     std::uint32_t nextSync = 0;
@@ -299,7 +299,9 @@ struct PulseOutput::Impl {
         name.properties({{"application.name", "Pairlet"},
                          {"application.icon_name", "pairlet"},
                          {"media.role", "game"},
-                         {"application.process.id", std::to_string(::getpid()).c_str()}});
+                         {"application.process.id", std::to_string(::getpid()).c_str()},
+                         // Servers match their per-program rules on it.
+                         {"application.process.binary", program_invocation_short_name}});
         request(name, Pending::Name);
     }
 
@@ -319,7 +321,6 @@ struct PulseOutput::Impl {
         }
         fd = s;
         ready = false;
-        answeredAuth = false;
         version = kProtocolVersion;
         hello();
         if (!carrier.joinable()) {
@@ -390,7 +391,11 @@ struct PulseOutput::Impl {
             stream->dropped = true;
             return;
         }
-        if (live.erase(stream->channel)) simple(kDeletePlaybackStream, stream->channel);
+        // A late answer may name a channel the server has since given to another stream.
+        const auto it = live.find(stream->channel);
+        if (it == live.end() || it->second != stream) return;
+        live.erase(it);
+        simple(kDeletePlaybackStream, stream->channel);
     }
 
     void made(const std::shared_ptr<Stream>& stream, std::uint32_t channel) {
@@ -410,7 +415,9 @@ struct PulseOutput::Impl {
         if (!r.u32(cmd) || !r.u32(tag)) return lost();
         if (cmd == kPlaybackStreamKilled) {
             std::uint32_t channel = 0;
-            if (r.u32(channel)) live.erase(channel);
+            if (!r.u32(channel)) return;
+            live.erase(channel);
+            if (spare && spare->channel == channel) spare.reset();
             return;
         }
         if (cmd != kReply && cmd != kError) return;  // requests for more, and news: not needed
@@ -430,7 +437,6 @@ struct PulseOutput::Impl {
             std::uint32_t server = 0;
             if (!r.u32(server)) return lost();
             version = std::min(kProtocolVersion, server & 0xffffu);
-            answeredAuth = true;
             if (version < kOldestVersion) return lost();
             answered.notify_all();
             return;
@@ -525,7 +531,7 @@ PulseOutput::PulseOutput() : d_(std::make_unique<Impl>()) {}
 
 PulseOutput::~PulseOutput() = default;
 
-bool PulseOutput::knowsWhere() { return !socketPath().empty(); }
+std::string PulseOutput::serverSocket() { return socketPath(); }
 
 PulseOutput::Reached PulseOutput::connect(std::chrono::milliseconds wait) {
     std::unique_lock<std::mutex> lock(d_->m);
@@ -536,7 +542,7 @@ PulseOutput::Reached PulseOutput::connect(std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     d_->answered.wait_until(lock, deadline, [this] { return d_->ready || d_->fd < 0; });
     if (d_->ready) return Reached::Ready;
-    const bool took = d_->fd >= 0 && !d_->answeredAuth;
+    const bool took = d_->fd >= 0;
     d_->lost();
     return took ? Reached::Unanswered : Reached::None;
 }

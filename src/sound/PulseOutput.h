@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "sound/Priority.h"
@@ -39,8 +40,9 @@ public:
     // libpulse would look first: PULSE_SERVER naming a local socket, else the
     // user's runtime folder. One named elsewhere is left to SDL.
     Reached connect(std::chrono::milliseconds wait);
-    // There is a local socket to look for the server on.
-    static bool knowsWhere();
+    // The local socket to look for the server on; empty where there is none
+    // to look for (a server named on another machine, no runtime folder).
+    static std::string serverSocket();
     // Starts reaching a server already running and returns at once; a
     // connection that holds, or an attempt still under way, is left as it is.
     // connected() tells when it is there.

@@ -18,6 +18,7 @@
 
 #include "sound/AudioOutput.h"
 #include "sound/Priority.h"
+#include "sound/PulseOutput.h"
 #include "sound/SoundFixture.h"
 
 namespace pairlet {
@@ -64,6 +65,37 @@ QByteArray floats(std::initializer_list<float> values) {
     QByteArray out;
     for (float v : values) out.append(reinterpret_cast<const char*>(&v), 4);
     return out;
+}
+
+// Where the sound server is looked for: a wrong answer is a silent game.
+TEST(Sound, FindsTheServerWhereLibpulseLooksFirst) {
+    struct Case {
+        const char* server;   // PULSE_SERVER
+        const char* runtime;  // PULSE_RUNTIME_PATH
+        const char* xdg;      // XDG_RUNTIME_DIR
+        std::string socket;
+    };
+    const Case cases[] = {
+        {"unix:/run/user/7/pulse/native", nullptr, "/x", "/run/user/7/pulse/native"},
+        {"/tmp/pulse.sock", nullptr, nullptr, "/tmp/pulse.sock"},
+        {"{0123abcd}unix:/tmp/a tcp:elsewhere", nullptr, nullptr, "/tmp/a"},  // the first of a list
+        {"tcp:elsewhere:4713", nullptr, "/x", ""},                           // SDL's to reach
+        {"elsewhere", nullptr, "/x", ""},
+        {nullptr, "/run/pulse", "/x", "/run/pulse/native"},
+        {"", nullptr, "/run/user/7", "/run/user/7/pulse/native"},
+        {nullptr, nullptr, nullptr, ""},
+    };
+    auto set = [](const char* name, const char* value) {
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    };
+    for (const Case& c : cases) {
+        set("PULSE_SERVER", c.server);
+        set("PULSE_RUNTIME_PATH", c.runtime);
+        set("XDG_RUNTIME_DIR", c.xdg);
+        EXPECT_EQ(PulseOutput::serverSocket(), c.socket)
+            << "PULSE_SERVER=" << (c.server ? c.server : "(unset)") << " XDG_RUNTIME_DIR=" << (c.xdg ? c.xdg : "(unset)");
+    }
 }
 
 TEST(Sound, ReadsEveryUncompressedEncodingAs16Bit) {
