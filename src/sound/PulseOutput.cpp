@@ -44,6 +44,9 @@ constexpr std::uint32_t kProtocolVersion = 35;   // what this client can write
 constexpr std::uint32_t kOldestVersion = 13;     // streams named by a property list
 constexpr std::size_t kCookieLength = 256;
 constexpr std::size_t kFrameMax = 64 * 1024;     // as the server's memory blocks
+// The server takes a frame only once it has read all of it: the first is
+// short, so the sound starts while the rest is still on its way.
+constexpr std::size_t kFirstFrame = 2048;
 constexpr std::size_t kHeader = 20;              // length, channel, offset (2), flags
 
 // A command's fields, in the server's tagged form (big-endian numbers).
@@ -368,11 +371,12 @@ struct PulseOutput::Impl {
         const auto* bytes = reinterpret_cast<const char*>(stream.samples->data());
         const std::size_t total = stream.samples->size() * sizeof(std::int16_t);
         std::string frames;
-        frames.reserve(total + (total / kFrameMax + 1) * kHeader);
-        for (std::size_t at = 0; at < total; at += kFrameMax) {
-            const std::size_t n = std::min(kFrameMax, total - at);
+        frames.reserve(total + (total / kFrameMax + 2) * kHeader);
+        for (std::size_t at = 0; at < total;) {
+            const std::size_t n = std::min(at == 0 ? kFirstFrame : kFrameMax, total - at);
             frames += Packet::header(std::uint32_t(n), stream.channel);
             frames.append(bytes + at, n);
+            at += n;
         }
         stream.samples.reset();
         send(std::move(frames));
@@ -565,10 +569,11 @@ bool PulseOutput::play(std::shared_ptr<const std::vector<std::int16_t>> samples,
     d_->current.reset();
     if (auto stream = d_->takeSpare(rate)) {
         stream->samples = std::move(samples);
-        d_->write(*stream);
+        // Running first: it plays as soon as the first frame is there.
         Packet uncork = d_->start(kCorkPlaybackStream);
         uncork.u32(stream->channel).boolean(false);
         d_->request(uncork, Impl::Pending::Other);
+        d_->write(*stream);
         d_->drain(stream);
         d_->current = std::move(stream);
     } else {

@@ -145,6 +145,7 @@ TEST_F(SoundServer, GetsTheWholeSoundAtOnce) {
     ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
     const QString listing = streamList().filter("Corked: no").join("");
     EXPECT_TRUE(listing.contains("application.name = \"Pairlet\"")) << listing.toStdString();
+    EXPECT_TRUE(listing.contains("media.role = \"game\"")) << "desktops route and duck sounds by role";
     const auto match = QRegularExpression("Buffer Latency: (\\d+) usec").match(listing);
     ASSERT_TRUE(match.hasMatch()) << listing.toStdString();
     EXPECT_GT(match.captured(1).toLongLong(), 3'000'000) << "the server should hold most of the five seconds";
