@@ -85,4 +85,4 @@ i=0; while [ $i -lt "$HOGS" ]; do $AS sh -c 'while :; do :; done' 2>/dev/null & 
 [ -n "$HOGPIDS" ] && echo "with $HOGS CPU hogs"
 [ "$GAMES" -gt 0 ] && "$WORK/clickbench" sound "$BUILD/bin/pairlet" "$BUILD/bin" "$GAMES"
 [ -n "$HOGPIDS" ] && exit 0
-"$WORK/clickbench" startup "$BUILD/bin/pairlet" "$WORK/bare" 9
+[ -n "$BENCH_NO_STARTUP" ] || "$WORK/clickbench" startup "$BUILD/bin/pairlet" "$WORK/bare" 9

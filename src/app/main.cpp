@@ -49,10 +49,8 @@ int main(int argc, char** argv) {
 
     pairlet::MainWindow window(pairlet::Services{
         appDir, sound, random, pauser, messages,
-        // The intro stands alone: as the table's child it would have the
-        // table made on the display first, though that shows only after it.
-        [&](QWidget*) {
-            pairlet::ShowIntro(nullptr, appDir, introPlayer, random, messages, pairlet::screenColourDepth());
+        [&](QWidget* parent) {
+            pairlet::ShowIntro(parent, appDir, introPlayer, random, messages, pairlet::screenColourDepth());
         },
         {}, where.settingsFile, where.defaultSettings});
     outsideEnding.setHandlers({[&] { window.endFromOutside(); }, [&] { window.saveForSession(); },
