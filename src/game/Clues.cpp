@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace pairlet {
 
@@ -19,8 +20,8 @@ std::string trimmed(const std::string& line) {
 PictureClues PictureClues::parse(const std::string& text) {
     PictureClues book;
     std::vector<std::string>* current = nullptr;
-    for (size_t at = 0; at < text.size();) {
-        size_t end = text.find('\n', at);
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
         if (end == std::string::npos) end = text.size();
         const std::string line = trimmed(text.substr(at, end - at));
         at = end + 1;
@@ -34,12 +35,11 @@ PictureClues PictureClues::parse(const std::string& text) {
 PictureClues PictureClues::load(const std::string& path) {
     // Plain stdio: C++ streams would set up the whole locale machinery, and
     // this is read while the first window shows.
-    std::FILE* in = std::fopen(path.c_str(), "rb");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!in) return {};
     std::string text;
-    char chunk[4096];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) text.append(chunk, n);
-    std::fclose(in);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) text.append(buffer, n);
     return parse(text);
 }
 

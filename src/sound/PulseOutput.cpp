@@ -49,13 +49,24 @@ constexpr std::size_t kFrameMax = 64 * 1024;     // as the server's memory block
 constexpr std::size_t kFirstFrame = 2048;
 constexpr std::size_t kHeader = 20;              // length, channel, offset (2), flags
 
+void appendBe32(std::string& to, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) to += char((v >> shift) & 0xff);
+}
+
+std::uint32_t be32(const char* p) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = (v << 8) | std::uint8_t(p[i]);
+    return v;
+}
+
 // A command's fields, in the server's tagged form (big-endian numbers).
 class Packet {
 public:
-    Packet(std::uint32_t command, std::uint32_t tag) {
+    Packet(std::uint32_t command, std::uint32_t tag) : tag_(tag) {
         u32(command);
         u32(tag);
     }
+    std::uint32_t tag() const { return tag_; }
     Packet& u32(std::uint32_t v) {
         bytes_ += 'L';
         raw32(v);
@@ -121,26 +132,23 @@ public:
     }
     static std::string header(std::uint32_t length, std::uint32_t channel) {
         std::string h;
-        for (std::uint32_t v : {length, channel, 0u, 0u, 0u})
-            for (int shift = 24; shift >= 0; shift -= 8) h += char((v >> shift) & 0xff);
+        for (std::uint32_t v : {length, channel, 0u, 0u, 0u}) appendBe32(h, v);
         return h;
     }
 
 private:
-    void raw32(std::uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) bytes_ += char((v >> shift) & 0xff);
-    }
+    void raw32(std::uint32_t v) { appendBe32(bytes_, v); }
+    std::uint32_t tag_;
     std::string bytes_;
 };
 
 // Reads the leading fields of a packet from the server.
 class Reader {
 public:
-    Reader(const std::string& bytes) : p_(bytes) {}
+    explicit Reader(const std::string& bytes) : p_(bytes) {}
     bool u32(std::uint32_t& v) {
         if (at_ + 5 > p_.size() || p_[at_] != 'L') return false;
-        v = 0;
-        for (int i = 1; i <= 4; ++i) v = (v << 8) | std::uint8_t(p_[at_ + size_t(i)]);
+        v = be32(p_.data() + at_ + 1);
         at_ += 5;
         return true;
     }
@@ -149,12 +157,6 @@ private:
     const std::string& p_;
     std::size_t at_ = 0;
 };
-
-std::uint32_t be32(const char* p) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v = (v << 8) | std::uint8_t(p[i]);
-    return v;
-}
 
 // Where the server listens: PULSE_SERVER when it names a local socket, else
 // the user's runtime folder. Empty where this client cannot go (a server on
@@ -269,7 +271,7 @@ struct PulseOutput::Impl {
     Packet start(std::uint32_t cmd) { return Packet(cmd, nextTag++); }
 
     void request(const Packet& packet, Pending what, std::shared_ptr<Stream> stream = {}) {
-        pending[nextTag - 1] = {what, std::move(stream)};
+        pending[packet.tag()] = {what, std::move(stream)};
         send(packet.framed());
     }
 

@@ -9,7 +9,8 @@
 namespace pairlet {
 namespace {
 
-// Files are read whole, by their bytes.
+// Plain stdio: C++ streams would set up their locale, which costs more
+// memory than a game's sounds.
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 File openFile(const std::string& path) { return File(std::fopen(path.c_str(), "rb"), &std::fclose); }
 bool readExactly(std::FILE* in, void* to, std::size_t bytes) { return std::fread(to, 1, bytes, in) == bytes; }

@@ -71,16 +71,13 @@ QImage toImage(const Bitmap& bitmap) {
 namespace {
 
 QImage readFrom(QIODevice& device, const char* format) {
-    QImage image;
     if (format) {
         QImageReader reader(&device, format);
         reader.setAutoDetectImageFormat(false);
-        image = reader.read();
-        if (!image.isNull()) return image;
+        if (QImage image = reader.read(); !image.isNull()) return image;
         device.seek(0);
     }
-    QImageReader guessing(&device);
-    return guessing.read();
+    return QImageReader(&device).read();
 }
 
 }  // namespace
