@@ -4,10 +4,6 @@
 # is compiled in.
 include(GNUInstallDirs)
 
-# Desktop id shared by the desktop entry, the AppStream file, the icons and
-# the window (its X11 class and Wayland app id).
-set(PAIRLET_APP_ID "io.github.pairlet.Pairlet")
-target_compile_definitions(pairlet PRIVATE PAIRLET_APP_ID="${PAIRLET_APP_ID}")
 
 # The data goes where the program will look for it.
 cmake_path(SET PAIRLET_INSTALL_DATADIR NORMALIZE "${CMAKE_INSTALL_BINDIR}/${PAIRLET_DATA_DIR_FROM_BIN}")

@@ -17,10 +17,6 @@ namespace {
 constexpr const char* kMarker = "blknotes.ico";
 constexpr const char* kSettings = "pairlet.ini";
 
-#ifndef PAIRLET_DATA_DIR_FROM_BIN
-#define PAIRLET_DATA_DIR_FROM_BIN "../share/pairlet"
-#endif
-
 // The folder's path made plain ("a/bin/../share" is "a/share"), as bytes.
 std::string withSlash(const std::string& dir) {
     if (dir.empty()) return {};

@@ -5,6 +5,7 @@
 
 #include "support/Fakes.h"
 #include "game/Game.h"
+#include "sound/GameSounds.h"
 
 namespace pairlet {
 namespace {

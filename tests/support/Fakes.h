@@ -11,7 +11,6 @@
 
 #include "game/BoardView.h"
 #include "game/GameEvents.h"
-#include "sound/GameSounds.h"
 #include "core/Random.h"
 #include "core/Sound.h"
 #include "game/Game.h"
