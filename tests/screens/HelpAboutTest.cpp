@@ -6,7 +6,7 @@
 #include "Layout.h"
 #include "support/ModalDriver.h"
 #include "widgets/Dialogs.h"
-#include "widgets/Widgets.h"
+#include "widgets/Controls.h"
 #include "screens/HelpAbout.h"
 
 using pairlet::test::ModalDriver;
