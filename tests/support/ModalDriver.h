@@ -78,4 +78,15 @@ private:
     QTimer watchdog_;
 };
 
+// A step for a window of class W, handed to answer as one; another window
+// up in its place fails the test and is left to the deadline.
+template <class W, class Answer>
+ModalDriver::Step Expect(Answer answer) {
+    return [answer](QDialog* d) {
+        auto* window = qobject_cast<W*>(d);
+        ASSERT_NE(window, nullptr) << "another window came up: " << d->objectName().toStdString();
+        answer(window);
+    };
+}
+
 }  // namespace pairlet::test
