@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "widgets/Controls.h"
+
 namespace pairlet {
 
 namespace {
@@ -15,17 +17,28 @@ public:
     bool keyboard = false;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::KeyPress: set(true); break;
+        case QEvent::Polish:
+            // Input before the first of our buttons is up does not count: the
+            // Enter that closes a message at start leaves no ring on the intro.
+            if (!counting_ && qobject_cast<SSCommand*>(watched)) counting_ = true;
+            break;
+        case QEvent::KeyPress:
+            if (counting_) set(true);
+            break;
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: set(false); break;
+        case QEvent::MouseButtonDblClick:
+            if (counting_) set(false);
+            break;
         default: break;
         }
         return false;
     }
 
 private:
+    bool counting_ = false;
+
     void set(bool on) {
         if (keyboard == on) return;
         keyboard = on;
