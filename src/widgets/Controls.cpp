@@ -40,9 +40,6 @@ void drawBevel(QPainter& p, QRect r, int width, bool raised) {
     }
 }
 
-// Tells assistive tools that a panel's caption changed.
-void announceCaption(SSPanel* panel);
-
 }  // namespace
 
 QString ForDisplay(const QString& text) {
@@ -53,6 +50,20 @@ QString ForDisplay(const QString& text) {
 }
 
 QString PlainCaption(const QString& caption) { return ForDisplay(caption).replace(QChar(u'\n'), QChar(u' ')).simplified(); }
+
+namespace {
+
+// Tells assistive tools that a panel's caption changed.
+void announceCaption(SSPanel* panel) {
+    QAccessibleValueChangeEvent value(panel, PlainCaption(panel->caption()));
+    TellAssistiveTools(&value);
+    if (panel->accessibleName().isEmpty()) {
+        QAccessibleEvent name(panel, QAccessible::NameChanged);
+        TellAssistiveTools(&name);
+    }
+}
+
+}  // namespace
 
 // ---- SSCommand ----
 
@@ -234,18 +245,5 @@ bool ControlArea::focusNextPrevChild(bool next) {
     if (focusHeld_) return true;
     return QWidget::focusNextPrevChild(next);
 }
-
-namespace {
-
-void announceCaption(SSPanel* panel) {
-    QAccessibleValueChangeEvent value(panel, PlainCaption(panel->caption()));
-    TellAssistiveTools(&value);
-    if (panel->accessibleName().isEmpty()) {
-        QAccessibleEvent name(panel, QAccessible::NameChanged);
-        TellAssistiveTools(&name);
-    }
-}
-
-}  // namespace
 
 }  // namespace pairlet

@@ -1,6 +1,6 @@
 #pragma once
-// All of the widgets' units at once, for the code that included them here
-// before they were split; new code includes the unit it uses.
+// The controls, images, accessibility, focus ring and hooks at once, for code
+// that uses several of them; most code includes only the unit it uses.
 #include "widgets/Accessibility.h"
 #include "widgets/Controls.h"
 #include "widgets/FocusRing.h"
