@@ -50,18 +50,21 @@ void ExpectTitleOnly(const QWidget* window, const char* title) {
     EXPECT_TRUE(window->isModal());
 }
 
-// What one of these windows is before anything in it is read.
+// What one of these windows is before anything in it is read: its default
+// button, named okName, is the only one.
 struct Window {
     const char* name;
     const char* title;
     QSize size;
     std::vector<Placed> layout;
+    const char* okName;
+    const char* okCaption;
 };
 
-// Shows the window, checks it is the one described and hands it to answer,
-// which closes it; afterwards no window is left open.
+// Shows the window, checks it is the one described and hands it and its
+// button to answer, which closes it; afterwards no window is left open.
 void ShowAndAnswer(const std::function<void()>& show, const Window& expected,
-                   const std::function<void(QDialog*)>& answer) {
+                   const std::function<void(QDialog*, pairlet::DialogButton*)>& answer) {
     bool seen = false;
     {
         ModalDriver driver([&](QDialog* window) {
@@ -70,7 +73,11 @@ void ShowAndAnswer(const std::function<void()>& show, const Window& expected,
             ExpectTitleOnly(window, expected.title);
             EXPECT_EQ(window->size(), expected.size);
             ExpectLayout(window, expected.layout);
-            answer(window);
+            auto* ok = window->findChild<pairlet::DialogButton*>(expected.okName);
+            ASSERT_NE(ok, nullptr);
+            EXPECT_EQ(ok->caption(), expected.okCaption);
+            EXPECT_TRUE(ok->isDefault());
+            answer(window, ok);
         });
         show();
     }
@@ -79,17 +86,13 @@ void ShowAndAnswer(const std::function<void()>& show, const Window& expected,
 }
 
 TEST(HowToPlay, ShowsTheThreeTextsHeadingsOnTheirOwnLines) {
-    const Window help{"HelpMe",
-                      "HOW TO PLAY PAIRLET",
-                      {481, 321},
-                      {{"Command3D1", {16, 8, 41, 41}},
-                       {"Label1", {88, 8, 377, 41}},
-                       {"Command3D2", {16, 64, 41, 41}},
-                       {"Label2", {88, 64, 377, 81}},
-                       {"Command3D3", {16, 160, 41, 41}},
-                       {"Label3", {88, 160, 377, 97}},
-                       {"cmdOk", {20, 280, 437, 29}}}};
-    ShowAndAnswer([] { pairlet::ShowHowToPlay(nullptr); }, help, [](QDialog* window) {
+    const Window help{"HelpMe", "HOW TO PLAY PAIRLET", {481, 321},
+                      {{"Command3D1", {16, 8, 41, 41}}, {"Label1", {88, 8, 377, 41}},
+                       {"Command3D2", {16, 64, 41, 41}}, {"Label2", {88, 64, 377, 81}},
+                       {"Command3D3", {16, 160, 41, 41}}, {"Label3", {88, 160, 377, 97}},
+                       {"cmdOk", {20, 280, 437, 29}}},
+                      "cmdOk", "Return to Game"};
+    ShowAndAnswer([] { pairlet::ShowHowToPlay(nullptr); }, help, [](QDialog* window, pairlet::DialogButton* ok) {
         for (int i = 1; i <= 3; ++i) {
             auto* label = window->findChild<QLabel*>(QString("Label%1").arg(i));
             QString shown = HelpText(i);
@@ -98,10 +101,6 @@ TEST(HowToPlay, ShowsTheThreeTextsHeadingsOnTheirOwnLines) {
             EXPECT_TRUE(label->wordWrap());
             ExpectTextFits(label, label->text(), label->size(), true);
         }
-        auto* ok = window->findChild<pairlet::DialogButton*>("cmdOk");
-        ASSERT_NE(ok, nullptr);
-        EXPECT_EQ(ok->caption(), "Return to Game");
-        EXPECT_TRUE(ok->isDefault());
         ExpectTextFits(ok, ok->caption(), ok->size() - QSize(8, 4), false);
         QTest::keyClick(window, Qt::Key_Escape);  // no cancel key here
         EXPECT_TRUE(window->isVisible());
@@ -110,15 +109,12 @@ TEST(HowToPlay, ShowsTheThreeTextsHeadingsOnTheirOwnLines) {
 }
 
 TEST(About, ShowsTitleVersionAndSubtitle) {
-    const Window about{"about",
-                       "ABOUT PAIRLET",
-                       {234, 249},
-                       {{"Command3D1", {8, 8, 41, 41}},
-                        {"Label1", {56, 16, 161, 17}},
-                        {"Label2", {56, 32, 161, 17}},
-                        {"Label4", {56, 72, 161, 25}},
-                        {"Command1", {64, 200, 105, 33}}}};
-    ShowAndAnswer([] { pairlet::ShowAbout(nullptr); }, about, [](QDialog* window) {
+    const Window about{"about", "ABOUT PAIRLET", {234, 249},
+                       {{"Command3D1", {8, 8, 41, 41}}, {"Label1", {56, 16, 161, 17}},
+                        {"Label2", {56, 32, 161, 17}}, {"Label4", {56, 72, 161, 25}},
+                        {"Command1", {64, 200, 105, 33}}},
+                       "Command1", "OK"};
+    ShowAndAnswer([] { pairlet::ShowAbout(nullptr); }, about, [](QDialog* window, pairlet::DialogButton*) {
         const std::pair<const char*, const char*> texts[] = {
             {"Label1", "PAIRLET"},
             {"Label2", "Version 5.0"},
@@ -130,10 +126,6 @@ TEST(About, ShowsTitleVersionAndSubtitle) {
             EXPECT_EQ(label->palette().color(QPalette::Window), QColor(192, 192, 192));
             ExpectTextFits(label, label->text(), label->size(), true);
         }
-        auto* ok = window->findChild<pairlet::DialogButton*>("Command1");
-        ASSERT_NE(ok, nullptr);
-        EXPECT_EQ(ok->caption(), "OK");
-        EXPECT_TRUE(ok->isDefault());
         QTest::keyClick(window, Qt::Key_Return);
     });
 }
