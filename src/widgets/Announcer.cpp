@@ -5,12 +5,11 @@
 
 #include <utility>
 
-#include "widgets/Widgets.h"
+#include "widgets/Accessibility.h"
 
 namespace pairlet {
 
 Announcer::Announcer(QWidget* parent) : region_(new AnnounceRegion(parent)) {
-    installHooks();
     region_->setObjectName(QStringLiteral("announcements"));
     region_->setGeometry(0, 0, 0, 0);
     region_->setFocusPolicy(Qt::NoFocus);

@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <QSize>
 
-#include "widgets/Widgets.h"
+#include "widgets/Controls.h"
 
 namespace pairlet {
 

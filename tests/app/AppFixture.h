@@ -13,22 +13,13 @@
 
 #include "support/Fakes.h"
 #include "support/FakeMessages.h"
+#include "support/NoPause.h"
 #include "app/MainWindow.h"
 #include "champions/SettingsText.h"
 #include "champions/Table.h"
 #include "core/Numbers.h"
 
 namespace pairlet::test {
-
-class NoPause : public Pauser {
-public:
-    void pause(float seconds) override {
-        total += seconds;
-        if (onPause) onPause();
-    }
-    double total = 0;
-    std::function<void()> onPause;
-};
 
 inline QByteArray defaultIni(const char* size = "beginner") {
     return QByteArray::fromStdString(FormatSettings({"lib256", size, StartingTable()}));

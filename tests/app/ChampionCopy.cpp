@@ -6,31 +6,25 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSocketNotifier>
-#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "AppFixture.h"
 #include "screens/ChampionDialogs.h"
+#include "support/ModalDriver.h"
+#include "support/PrintedMessages.h"
 #include "system/Signals.h"
 
 using namespace pairlet;
 
 namespace {
-
-// A message box would wait for a click nobody gives: its text goes to stderr.
-class PrintedMessages final : public Messages {
-public:
-    void stop(QWidget*, const QString& text, const QString&) override { print(text); }
-    void info(QWidget*, const QString& text, const QString&) override { print(text); }
-
-private:
-    static void print(const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
-};
 
 void say(const char* line) {
     std::fputs(line, stdout);
@@ -54,7 +48,7 @@ int main(int argc, char** argv) {
     test::FakeSound sound;
     test::ScriptedRandom random({}, 0.37f);
     test::NoPause pauser;
-    PrintedMessages messages;
+    test::PrintedMessages messages;
     MainWindow window(Services{folder, sound, random, pauser, messages, {}});
     outside.setHandlers(
         {[&] { window.endFromOutside(); }, [&] { window.saveForSession(); }, [&] { window.saveAtExit(); }});
@@ -63,19 +57,15 @@ int main(int argc, char** argv) {
 
     // Answers the champion's name box, then the table, which shows once the
     // champion is in the file.
-    QTimer answer;
-    answer.setInterval(2);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* champ = qobject_cast<ChampDialog*>(modal)) {
-            champ->nameBox()->setText(name);
-            champ->okButton()->click();
-        } else if (auto* table = qobject_cast<TopTenDialog*>(modal)) {
-            say("filed");
-            answer.stop();
-            table->okButton()->click();
-        }
-    });
+    std::optional<test::ModalDriver> answer;
+    const std::vector<test::ModalDriver::Step> steps = {test::Expect<ChampDialog>([&](ChampDialog* champ) {
+                                                            champ->nameBox()->setText(name);
+                                                            champ->okButton()->click();
+                                                        }),
+                                                        test::Expect<TopTenDialog>([](TopTenDialog* table) {
+                                                            say("filed");
+                                                            table->okButton()->click();
+                                                        })};
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
@@ -84,7 +74,7 @@ int main(int argc, char** argv) {
             input.setEnabled(false);
             return;
         }
-        answer.start();
+        answer.emplace(steps, std::chrono::seconds(60));
         const auto pairs = test::PairsOnBoard(window.game().board());
         for (int i = 0; i < misses; ++i) {
             window.game().clickButton(pairs[0][0]);

@@ -2,19 +2,20 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <optional>
 
 #include "AppFixture.h"
 #include "screens/ChampionDialogs.h"
+#include "support/ModalDriver.h"
 
 namespace pairlet {
 namespace {
 
+using test::Expect;
+using test::ModalDriver;
 using test::ShownApp;
 
 // The window's own wiring: the name is taken, the file written, and only
@@ -27,25 +28,16 @@ TEST(ChampionFile, TheNewChampionIsInTheFileByTheTimeTheTableShows) {
 
     QByteArray onDisk;
     bool highlighted = false;
-    QTimer poll;
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && deadline.hasExpired()) {
-            ADD_FAILURE() << "left open: " << dialog->objectName().toStdString();
-            dialog->done(QDialog::Rejected);
-        } else if (auto* champ = qobject_cast<ChampDialog*>(modal); champ && champ->isVisible()) {
-            champ->nameBox()->setText("Zoe");
-            champ->okButton()->click();
-        } else if (auto* table = qobject_cast<TopTenDialog*>(modal); table && table->isVisible()) {
-            onDisk = app.folder.read("pairlet.ini");
-            highlighted = table->nameLabel(0)->text() == "Zoe" && table->nameLabel(0)->autoFillBackground();
-            table->okButton()->click();
-        }
-    });
-    poll.start(5);
+    ModalDriver driver({Expect<ChampDialog>([](ChampDialog* champ) {
+                            champ->nameBox()->setText("Zoe");
+                            champ->okButton()->click();
+                        }),
+                        Expect<TopTenDialog>([&](TopTenDialog* table) {
+                            onDisk = app.folder.read("pairlet.ini");
+                            highlighted = table->nameLabel(0)->text() == "Zoe" && table->nameLabel(0)->autoFillBackground();
+                            table->okButton()->click();
+                        })});
     w.won(20, 9);
-    poll.stop();
 
     EXPECT_TRUE(onDisk.startsWith("lib256\r\nbeginner\r\nZoe,20\r\nQuib,25\r\n")) << onDisk.left(60).toStdString();
     EXPECT_TRUE(highlighted);
@@ -64,26 +56,19 @@ TEST(ChampionFile, APastedNulReachesTheNextStartAsABlank) {
         ASSERT_TRUE(app.started);
         QApplication::clipboard()->setText(pasted);
         bool pastedWhole = false;
-        QTimer poll;
-        const QDeadlineTimer deadline(5000);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && deadline.hasExpired()) {
-                ADD_FAILURE() << "left open: " << dialog->objectName().toStdString();
-                dialog->done(QDialog::Rejected);
-            } else if (auto* champ = qobject_cast<ChampDialog*>(modal); champ && champ->isVisible()) {
-                QTest::keyClick(champ->nameBox(), Qt::Key_V, Qt::ControlModifier);
-                pastedWhole = champ->nameBox()->text() == pasted;
-                QTest::keyClick(champ->nameBox(), Qt::Key_Return);
-            } else if (auto* table = qobject_cast<TopTenDialog*>(modal); table && table->isVisible()) {
-                shownInTable = table->nameLabel(0)->text().toUtf8();
-                table->okButton()->click();
-            }
-        });
-        poll.start(5);
-        for (const auto& pair : test::PairsOnBoard(app.window->game().board()))
-            for (int i : pair) app.window->game().clickButton(i);
-        poll.stop();
+        {
+            ModalDriver driver({Expect<ChampDialog>([&](ChampDialog* champ) {
+                                    QTest::keyClick(champ->nameBox(), Qt::Key_V, Qt::ControlModifier);
+                                    pastedWhole = champ->nameBox()->text() == pasted;
+                                    QTest::keyClick(champ->nameBox(), Qt::Key_Return);
+                                }),
+                                Expect<TopTenDialog>([&](TopTenDialog* table) {
+                                    shownInTable = table->nameLabel(0)->text().toUtf8();
+                                    table->okButton()->click();
+                                })});
+            for (const auto& pair : test::PairsOnBoard(app.window->game().board()))
+                for (int i : pair) app.window->game().clickButton(i);
+        }
         EXPECT_TRUE(pastedWhole);
         EXPECT_EQ(shownInTable, "Zero Byte ! ");
         app.window->exitProgram();

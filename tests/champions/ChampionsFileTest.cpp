@@ -1,8 +1,7 @@
 #include "support/Files.h"
+#include "support/TempFolder.h"
 #include "champions/ChampionsFile.h"
 #include "champions/Table.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -25,11 +24,7 @@ std::string standardFile(const std::string& name, const std::string& boardSize =
     return bytes;
 }
 
-class ChampionsStore : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    std::string path(const char* name = "pairlet.ini") const { return (dir.path() + "/" + name).toStdString(); }
-};
+using ChampionsStore = test::TempFolder;
 
 }  // namespace
 

@@ -1,12 +1,11 @@
 #include "support/Files.h"
+#include "support/TempFolder.h"
 #include "champions/SettingsFile.h"
 #include "champions/SettingsText.h"
 #include "champions/Table.h"
 
 #include "NameEntryCheck.h"
 #include "SettingsCheck.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -62,17 +61,8 @@ std::string utf16(const std::string& text, bool littleEndian, bool mark) {
     return out;
 }
 
-class SettingsFile : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    std::string path() const { return (dir.path() + "/pairlet.ini").toStdString(); }
-    std::vector<std::string> folderEntries() const {
-        std::vector<std::string> names;
-        for (auto& e : fs::directory_iterator(dir.path().toStdString()))
-            names.push_back(e.path().filename().string());
-        return names;
-    }
-};
+using SettingsFile = test::TempFolder;
+using SettingsCorpus = test::TempFolder;
 
 struct LoadCase {
     const char* what;
@@ -229,9 +219,8 @@ TEST_F(SettingsFile, UnknownSettingsAreWrittenBackAsRead) {
 
 // Every seed of the settings fuzzer passes the fuzzer's own checks here, with
 // the normal compiler: as a settings file and as a typed name.
-TEST(SettingsCorpus, EverySeedKeepsItsValuesThroughASave) {
-    QTemporaryDir dir;
-    const std::string scratch = (dir.path() + "/pairlet.ini").toStdString();
+TEST_F(SettingsCorpus, EverySeedKeepsItsValuesThroughASave) {
+    const std::string scratch = path();
     int seeds = 0;
     for (auto& entry : fs::directory_iterator(PAIRLET_FUZZ_CORPUS)) {
         SCOPED_TRACE(entry.path().filename().string());

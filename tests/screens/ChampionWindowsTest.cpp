@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -137,15 +136,7 @@ TEST(ChampionWindows, RefusedNamesThenChampionHighlighted) {
 TEST(ChampionWindows, EqualToTheTenthOpensNothing) {
     State s;
     s.clickCount = 250;
-    QTimer guard;  // ends a dialog that should not be there
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "a dialog opened";
-            d->done(QDialog::Rejected);
-        }
-    });
-    guard.start(2000);
+    ModalDriver none(std::vector<ModalDriver::Step>{});  // ends a dialog that should not be there
     CheckChampion(nullptr, 9, s.ctx);
     EXPECT_FALSE(s.newChampion);
     EXPECT_EQ(s.table, freshTable());

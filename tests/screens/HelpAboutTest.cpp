@@ -1,12 +1,15 @@
 #include <QLabel>
 #include <QTest>
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Layout.h"
 #include "support/ModalDriver.h"
 #include "widgets/Dialogs.h"
-#include "widgets/Widgets.h"
+#include "widgets/Controls.h"
 #include "screens/HelpAbout.h"
 
 using pairlet::test::ModalDriver;
@@ -47,20 +50,49 @@ void ExpectTitleOnly(const QWidget* window, const char* title) {
     EXPECT_TRUE(window->isModal());
 }
 
-TEST(HowToPlay, ShowsTheThreeTextsHeadingsOnTheirOwnLines) {
+// What one of these windows is before anything in it is read: its default
+// button, named okName, is the only one.
+struct Window {
+    const char* name;
+    const char* title;
+    QSize size;
+    std::vector<Placed> layout;
+    const char* okName;
+    const char* okCaption;
+};
+
+// Shows the window, checks it is the one described and hands it and its
+// button to answer, which closes it; afterwards no window is left open.
+void ShowAndAnswer(const std::function<void()>& show, const Window& expected,
+                   const std::function<void(QDialog*, pairlet::DialogButton*)>& answer) {
     bool seen = false;
-    ModalDriver driver([&](QDialog* window) {
-        seen = true;
-        EXPECT_EQ(window->objectName(), "HelpMe");
-        ExpectTitleOnly(window, "HOW TO PLAY PAIRLET");
-        EXPECT_EQ(window->size(), QSize(481, 321));
-        ExpectLayout(window, {{"Command3D1", {16, 8, 41, 41}},
-                              {"Label1", {88, 8, 377, 41}},
-                              {"Command3D2", {16, 64, 41, 41}},
-                              {"Label2", {88, 64, 377, 81}},
-                              {"Command3D3", {16, 160, 41, 41}},
-                              {"Label3", {88, 160, 377, 97}},
-                              {"cmdOk", {20, 280, 437, 29}}});
+    {
+        ModalDriver driver([&](QDialog* window) {
+            seen = true;
+            EXPECT_EQ(window->objectName(), expected.name);
+            ExpectTitleOnly(window, expected.title);
+            EXPECT_EQ(window->size(), expected.size);
+            ExpectLayout(window, expected.layout);
+            auto* ok = window->findChild<pairlet::DialogButton*>(expected.okName);
+            ASSERT_NE(ok, nullptr);
+            EXPECT_EQ(ok->caption(), expected.okCaption);
+            EXPECT_TRUE(ok->isDefault());
+            answer(window, ok);
+        });
+        show();
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(HowToPlay, ShowsTheThreeTextsHeadingsOnTheirOwnLines) {
+    const Window help{"HelpMe", "HOW TO PLAY PAIRLET", {481, 321},
+                      {{"Command3D1", {16, 8, 41, 41}}, {"Label1", {88, 8, 377, 41}},
+                       {"Command3D2", {16, 64, 41, 41}}, {"Label2", {88, 64, 377, 81}},
+                       {"Command3D3", {16, 160, 41, 41}}, {"Label3", {88, 160, 377, 97}},
+                       {"cmdOk", {20, 280, 437, 29}}},
+                      "cmdOk", "Return to Game"};
+    ShowAndAnswer([] { pairlet::ShowHowToPlay(nullptr); }, help, [](QDialog* window, pairlet::DialogButton* ok) {
         for (int i = 1; i <= 3; ++i) {
             auto* label = window->findChild<QLabel*>(QString("Label%1").arg(i));
             QString shown = HelpText(i);
@@ -69,32 +101,20 @@ TEST(HowToPlay, ShowsTheThreeTextsHeadingsOnTheirOwnLines) {
             EXPECT_TRUE(label->wordWrap());
             ExpectTextFits(label, label->text(), label->size(), true);
         }
-        auto* ok = window->findChild<pairlet::DialogButton*>("cmdOk");
-        ASSERT_NE(ok, nullptr);
-        EXPECT_EQ(ok->caption(), "Return to Game");
-        EXPECT_TRUE(ok->isDefault());
         ExpectTextFits(ok, ok->caption(), ok->size() - QSize(8, 4), false);
         QTest::keyClick(window, Qt::Key_Escape);  // no cancel key here
         EXPECT_TRUE(window->isVisible());
         QTest::keyClick(window, Qt::Key_Return);
     });
-    pairlet::ShowHowToPlay(nullptr);
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(About, ShowsTitleVersionAndSubtitle) {
-    bool seen = false;
-    ModalDriver driver([&](QDialog* window) {
-        seen = true;
-        EXPECT_EQ(window->objectName(), "about");
-        ExpectTitleOnly(window, "ABOUT PAIRLET");
-        EXPECT_EQ(window->size(), QSize(234, 249));
-        ExpectLayout(window, {{"Command3D1", {8, 8, 41, 41}},
-                              {"Label1", {56, 16, 161, 17}},
-                              {"Label2", {56, 32, 161, 17}},
-                              {"Label4", {56, 72, 161, 25}},
-                              {"Command1", {64, 200, 105, 33}}});
+    const Window about{"about", "ABOUT PAIRLET", {234, 249},
+                       {{"Command3D1", {8, 8, 41, 41}}, {"Label1", {56, 16, 161, 17}},
+                        {"Label2", {56, 32, 161, 17}}, {"Label4", {56, 72, 161, 25}},
+                        {"Command1", {64, 200, 105, 33}}},
+                       "Command1", "OK"};
+    ShowAndAnswer([] { pairlet::ShowAbout(nullptr); }, about, [](QDialog* window, pairlet::DialogButton*) {
         const std::pair<const char*, const char*> texts[] = {
             {"Label1", "PAIRLET"},
             {"Label2", "Version 5.0"},
@@ -106,15 +126,8 @@ TEST(About, ShowsTitleVersionAndSubtitle) {
             EXPECT_EQ(label->palette().color(QPalette::Window), QColor(192, 192, 192));
             ExpectTextFits(label, label->text(), label->size(), true);
         }
-        auto* ok = window->findChild<pairlet::DialogButton*>("Command1");
-        ASSERT_NE(ok, nullptr);
-        EXPECT_EQ(ok->caption(), "OK");
-        EXPECT_TRUE(ok->isDefault());
         QTest::keyClick(window, Qt::Key_Return);
     });
-    pairlet::ShowAbout(nullptr);
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

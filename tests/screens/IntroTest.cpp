@@ -9,7 +9,7 @@
 #include "support/Fakes.h"
 #include "Layout.h"
 #include "support/ModalDriver.h"
-#include "widgets/Widgets.h"
+#include "widgets/Controls.h"
 #include "screens/Intro.h"
 
 using pairlet::test::ModalDriver;

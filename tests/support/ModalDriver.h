@@ -18,7 +18,8 @@ namespace pairlet::test {
 // Answers modal windows as they come up: each step takes the next modal
 // window, once it has the keyboard, in order. Past the deadline a window
 // still open is closed and the test fails, so a broken test fails instead
-// of hanging; so does a step left over when the driver goes.
+// of hanging; so does a step left over when the driver goes. Given no steps,
+// it fails the test on any modal window that comes up, and closes it.
 class ModalDriver {
 public:
     using Step = std::function<void(QDialog*)>;
@@ -46,7 +47,12 @@ public:
 private:
     void poll() {
         auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!modal || modal == last_ || steps_.empty()) return;
+        if (!modal || modal == last_) return;
+        if (steps_.empty()) {  // none were given: polling stops after the last
+            ADD_FAILURE() << "a modal window came up: " << modal->objectName().toStdString();
+            modal->done(QDialog::Rejected);
+            return;
+        }
         if (QApplication::activeWindow() != modal) {
             modal->activateWindow();
             return;
@@ -77,5 +83,16 @@ private:
     QTimer poll_;
     QTimer watchdog_;
 };
+
+// A step for a window of class W, handed to answer as one; another window
+// up in its place fails the test and is left to the deadline.
+template <class W, class Answer>
+ModalDriver::Step Expect(Answer answer) {
+    return [answer](QDialog* d) {
+        auto* window = qobject_cast<W*>(d);
+        ASSERT_NE(window, nullptr) << "another window came up: " << d->objectName().toStdString();
+        answer(window);
+    };
+}
 
 }  // namespace pairlet::test

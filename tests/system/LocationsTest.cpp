@@ -10,21 +10,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "support/FakeProbe.h"
 #include "system/Locations.h"
 
 namespace pairlet {
 namespace {
 
-// Answers from lists, so read-only folders can be tried even as root.
-struct FakeProbe : FileProbe {
-    std::set<std::string> files, writable;
-    bool fileReadable(const std::string& p) const override { return files.count(p) > 0; }
-    bool folderWritable(const std::string& p) const override { return writable.count(p) > 0; }
-};
+using test::FakeProbe;
 
 TEST(Locations, WhereDataAndSettingsAreFound) {
     const std::string exe = "/opt/game/bin/", user = "/home/ann/.local/share/pairlet/";

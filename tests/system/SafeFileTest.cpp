@@ -1,7 +1,6 @@
 #include "support/Files.h"
+#include "support/TempFolder.h"
 #include "system/SafeFile.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -33,18 +32,7 @@ std::string previousFile() {
     return bytes;
 }
 
-class SafeFile : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    std::string path() const { return (dir.path() + "/pairlet.ini").toStdString(); }
-    std::vector<std::string> folderEntries() const {
-        std::vector<std::string> names;
-        for (auto& e : fs::directory_iterator(dir.path().toStdString()))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
+using SafeFile = test::TempFolder;
 
 }  // namespace
 
@@ -68,7 +56,7 @@ TEST_F(SafeFile, FailedWriteKeepsThePreviousFile) {
              return path();
          },
          false, "Is a directory"},
-        {"folder missing", [&] { return (dir.path() + "/nowhere/pairlet.ini").toStdString(); }, false,
+        {"folder missing", [&] { return path("nowhere/pairlet.ini"); }, false,
          "No such file or directory"},
         {"disk full part way",
          [&] {
@@ -127,7 +115,7 @@ TEST_F(SafeFile, StaleTemporaryFilesGoAtTheNextSaveUnderTheLock) {
         {"pairlet.ini.tmp-1", true},
         {"other.ini.tmp" + dead + "-0", true},
     };
-    const std::string folder = dir.path().toStdString() + "/";
+    const std::string folder = path("");
     for (const auto& [name, kept] : names) writeFile(folder + name, "half a save");
     fs::create_directory(folder + "pairlet.ini.tmp1-1");
     const std::string bytes = previousFile();
@@ -150,7 +138,7 @@ TEST_F(SafeFile, StaleTemporaryFilesGoAtTheNextSaveUnderTheLock) {
 // lock, and takes it as soon as it is let go, through a link too.
 TEST_F(SafeFile, TheLockIsHeldByOneProcessAtATime) {
     writeFile(path(), previousFile());
-    const std::string link = dir.path().toStdString() + "/link.ini";
+    const std::string link = path("link.ini");
     fs::create_symlink(path(), link);
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);

@@ -8,7 +8,8 @@
 #include "core/Bitmap.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Ui.h"
-#include "widgets/Widgets.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Controls.h"
 
 namespace pairlet {
 namespace {
