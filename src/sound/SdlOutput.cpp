@@ -91,6 +91,11 @@ SdlOutput::SdlOutput(const ServerOutput* server) : server_(server) {
 }
 
 SdlOutput::~SdlOutput() {
+    {
+        std::lock_guard<std::mutex> lock(closeMutex_);
+        closerQuit_ = true;
+    }
+    closeWake_.notify_all();
     if (closer_.joinable()) closer_.join();
 }
 
@@ -100,8 +105,9 @@ void SdlOutput::setUp() {
     if (ready_) sdl().SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
 }
 
-// A new device, paused; 0 if there is none to be had. The one it replaces is
-// closed first if the driver allows only one at a time (the silent one does).
+// A new device, paused; 0 if there is none to be had. The one it replaces,
+// and any still being closed, are closed first if the driver allows only one
+// at a time (the silent one does).
 unsigned SdlOutput::open(unsigned& replaced) {
     SDL_AudioSpec want{};
     want.freq = kPlayRate;
@@ -109,8 +115,8 @@ unsigned SdlOutput::open(unsigned& replaced) {
     want.channels = 1;
     want.samples = sound_timing::kBufferSamples;
     unsigned device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (device == 0 && replaced) {
-        retire(replaced);
+    if (device == 0 && (replaced || closerBusy())) {
+        if (replaced) retire(replaced);
         replaced = 0;
         waitRetiredClosed();
         device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
@@ -225,6 +231,11 @@ void SdlOutput::retire(unsigned device) {
         if (!closer_.joinable() && !closerQuit_) closer_ = std::thread([this] { closeRetired(); });
     }
     closeWake_.notify_all();
+}
+
+bool SdlOutput::closerBusy() {
+    std::lock_guard<std::mutex> lock(closeMutex_);
+    return !retired_.empty() || closing_;
 }
 
 void SdlOutput::waitRetiredClosed() {

@@ -46,6 +46,7 @@ public:
 private:
     unsigned open(unsigned& replaced);
     void retire(unsigned device);
+    bool closerBusy();
     void waitRetiredClosed();
     void closeRetired();
 
