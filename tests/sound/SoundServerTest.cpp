@@ -17,7 +17,10 @@
 #include <string>
 #include <thread>
 
+#include "sound/PulseOutput.h"
+#include "sound/ServerOutput.h"
 #include "sound/SoundFixture.h"
+#include "sound/WavCache.h"
 
 namespace pairlet {
 namespace {
@@ -241,6 +244,55 @@ TEST_F(SoundServer, SoundComesBackWhenTheServerDoes) {
     // The sound before it was cut off, whichever way it played.
     EXPECT_TRUE(eventually([] { return streamCount() == 1; })) << streams().toStdString();
     programSound().stop();
+}
+
+// While the server plays, SDL and its thirty libraries are never loaded.
+TEST_F(SoundServer, SdlIsNotLoadedWhileTheServerPlays) {
+    OutputSoundPlayer player(programSound());
+    secondsToPlay(player, path("short.wav"));
+    player.start(path("short.wav"));
+    ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
+    QFile maps("/proc/self/maps");
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("libSDL2"));
+    programSound().stop();
+}
+
+// The server's output alone: once set up it takes a sound on the caller's
+// thread while PulseOutput says the server is there, and finds a server
+// started again by itself as sounds are asked for.
+TEST_F(SoundServer, TheServerOutputPlaysAtOnceWhileTheServerIsThere) {
+    PulseOutput pulse;
+    ServerOutput out(pulse);
+    WavCache cache;
+    auto sound = [&] { return cache.samplesOf(path("long.wav")); };
+    auto ours = [] { return streamList().filter("Corked: no").filter("application.name = \"Pairlet\"").size() == 1; };
+    EXPECT_FALSE(out.canPlayAtOnce());
+    out.setUp();
+    EXPECT_TRUE(out.canPlayAtOnce());
+    ASSERT_TRUE(out.ready());
+    EXPECT_FALSE(out.unanswered());
+    auto samples = sound();
+    EXPECT_TRUE(out.playAtOnce(samples));
+    ASSERT_TRUE(eventually(ours));
+    EXPECT_TRUE(out.stopAtOnce());
+    EXPECT_TRUE(eventually([] { return streamCount() == 0; }, 500ms));
+
+    server_->kill();
+    server_->waitForFinished();
+    EXPECT_TRUE(eventually([&] { return !pulse.connected(); }));
+    EXPECT_FALSE(out.ready());
+    samples = sound();
+    EXPECT_FALSE(out.playAtOnce(samples));
+    EXPECT_FALSE(out.play(sound()));
+
+    ASSERT_TRUE(startServer()) << why_;
+    // Looked for again every kRetryEvery at most, as sounds are asked for.
+    EXPECT_TRUE(eventually([&] { return out.ready(); }, ServerOutput::kRetryEvery + 2s));
+    samples = sound();
+    EXPECT_TRUE(out.playAtOnce(samples));
+    EXPECT_TRUE(eventually(ours)) << streams().toStdString();
+    out.stop();
 }
 
 }  // namespace
