@@ -23,14 +23,15 @@ void ServerOutput::setUp() {
     if (reached == PulseOutput::Reached::Ready) {
         pulse_.prepare(kPlayRate);
         prepared_ = true;
+        reached_ = true;
     }
-    setUp_ = true;
 }
 
 bool ServerOutput::ready() {
     if (pulse_.connected()) {
         if (!prepared_) pulse_.prepare(kPlayRate);
         prepared_ = true;
+        reached_ = true;
         return true;
     }
     prepared_ = false;

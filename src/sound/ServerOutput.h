@@ -34,15 +34,16 @@ public:
     bool ready() override;
     bool play(std::shared_ptr<const Samples> samples) override;
     void stop() override { pulse_.stop(); }
-    // Once the worker has made the first attempt to reach the server.
-    bool canPlayAtOnce() const override { return setUp_.load(); }
+    // Once the server has been reached: where it never was, a click's sound
+    // goes to the worker as it would anyway, with nothing tried on the way.
+    bool canPlayAtOnce() const override { return reached_.load(); }
     bool playAtOnce(std::shared_ptr<const Samples>& samples) override;
     bool stopAtOnce() override;
     bool raise() override;
 
 private:
     PulseOutput& pulse_;
-    std::atomic<bool> setUp_{false};  // the worker has made the first attempt
+    std::atomic<bool> reached_{false};  // the server has been there since the start
     bool unanswered_ = false;
     bool prepared_ = false;           // the worker's own: a stream is made ahead on this connection
     Clock::time_point lastReach_{};   // the worker's own

@@ -8,10 +8,11 @@
 namespace pairlet {
 
 // Where the sound queue's sounds go: the sound server, SDL, or nowhere.
-// Chosen at start-up and handed to the queue (SoundQueue). Every call but
-// playAtOnce and stopAtOnce comes from the queue's worker thread, one at a
-// time; those two come from the caller's thread while the worker is idle,
-// under the queue's lock.
+// Chosen at start-up and handed to the queue (SoundQueue). The calls come
+// from the queue's worker thread, one at a time, but for those made from the
+// caller's thread (canPlayAtOnce, holds, playAtOnce, stopAtOnce: the last
+// three while the worker is idle, under the queue's lock) and finish (at
+// the program's end, once the worker has ended).
 class SoundOutput {
 public:
     using Samples = std::vector<std::int16_t>;
