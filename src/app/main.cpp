@@ -8,7 +8,8 @@
 #include "app/ProgramIcon.h"
 #include "system/Files.h"
 #include "system/Locations.h"
-#include "sound/AudioOutput.h"
+#include "sound/SoundPlayers.h"
+#include "sound/SoundStack.h"
 #include "system/Signals.h"
 #include "screens/Screens.h"
 
@@ -36,9 +37,12 @@ int main(int argc, char** argv) {
     // threads; they end with their work rather than wake 30 s later to end.
     QThreadPool::globalInstance()->setExpiryTimeout(0);
 
-    pairlet::SoundAfterFirstWindow soundAfterFirstWindow;
-    pairlet::OutputSoundPlayer sound(&pairlet::OutsideEnding::asked());
-    pairlet::OutputWavePlayer introPlayer;
+    // The sound output is chosen here and handed to the players; at the end
+    // its threads get a fifth of a second.
+    pairlet::SoundStack soundStack;
+    pairlet::SoundAfterFirstWindow soundAfterFirstWindow(soundStack.queue());
+    pairlet::OutputSoundPlayer sound(soundStack.queue(), &pairlet::OutsideEnding::asked());
+    pairlet::OutputWavePlayer introPlayer(soundStack.queue());
     pairlet::ClockRandom random;
     pairlet::SleepPauser pauser;
     pairlet::QtMessages messages;

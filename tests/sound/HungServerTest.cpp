@@ -17,7 +17,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "sound/AudioOutput.h"
+#include "sound/ServerOutput.h"
 #include "sound/SoundFixture.h"
 
 namespace pairlet {
@@ -55,10 +55,10 @@ protected:
 // The first sound waits out the connection's second at most; every one after
 // plays its length, as with no server.
 TEST_F(HungServer, SynchronousSoundsTakeTheirLength) {
-    OutputSoundPlayer player;
+    OutputSoundPlayer player(programSound());
     const double first = secondsToPlay(player, path("half.wav"));
     EXPECT_GT(first, 0.45);
-    EXPECT_LT(first, 0.5 + AudioOutput::kConnectWait.count() / 1000.0 + 0.4);
+    EXPECT_LT(first, 0.5 + ServerOutput::kConnectWait.count() / 1000.0 + 0.4);
     std::printf("a 0.5 s sound took %.3f s", first);
     for (int i = 0; i < 3; ++i) {
         const double took = secondsToPlay(player, path("half.wav"));
@@ -72,7 +72,7 @@ TEST_F(HungServer, SynchronousSoundsTakeTheirLength) {
 // Asked for before the connection is given up, a sound and the intro's
 // player still keep their time; nothing waits on the server.
 TEST_F(HungServer, TheIntroPlayerHearsEachEndInTime) {
-    OutputWavePlayer intro;
+    OutputWavePlayer intro(programSound());
     int ends = 0;
     intro.setOnFinished([&] { ++ends; });
     const auto start = std::chrono::steady_clock::now();
@@ -82,15 +82,15 @@ TEST_F(HungServer, TheIntroPlayerHearsEachEndInTime) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(ends, 1);
-    EXPECT_LT(took, 0.5 + AudioOutput::kConnectWait.count() / 1000.0 + 0.4);
+    EXPECT_LT(took, 0.5 + ServerOutput::kConnectWait.count() / 1000.0 + 0.4);
 }
 
 // An ending from outside stops the wait for a synchronous sound at once.
 TEST_F(HungServer, AnEndingAskedForStopsTheWait) {
-    OutputSoundPlayer warmUp;
+    OutputSoundPlayer warmUp(programSound());
     secondsToPlay(warmUp, path("half.wav"));
     std::atomic<bool> asked{false};
-    OutputSoundPlayer player(&asked);
+    OutputSoundPlayer player(programSound(), &asked);
     std::thread signal([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         asked = true;

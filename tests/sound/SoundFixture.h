@@ -8,7 +8,8 @@
 #include <chrono>
 #include <string>
 
-#include "sound/AudioOutput.h"
+#include "sound/SoundPlayers.h"
+#include "sound/SoundStack.h"
 
 namespace pairlet {
 
@@ -27,6 +28,13 @@ inline void writeWav(const QString& path, int rate, int channels, int frames) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(wav);
+}
+
+// The sound as the program builds it, one for the test's process (each case
+// runs in a process of its own), chosen from the environment when first used.
+inline SoundQueue& programSound() {
+    static SoundStack stack;
+    return stack.queue();
 }
 
 // Seconds a synchronous sound takes to play.

@@ -17,8 +17,10 @@
 #include <string>
 #include <thread>
 
-#include "sound/AudioOutput.h"
+#include "sound/PulseOutput.h"
+#include "sound/ServerOutput.h"
 #include "sound/SoundFixture.h"
+#include "sound/WavCache.h"
 
 namespace pairlet {
 namespace {
@@ -141,7 +143,7 @@ protected:
 // The server holds the whole sound from the start, so a stall of its own on
 // a loaded machine cannot run the stream dry.
 TEST_F(SoundServer, GetsTheWholeSoundAtOnce) {
-    OutputSoundPlayer().start(path("long.wav"));
+    OutputSoundPlayer(programSound()).start(path("long.wav"));
     ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
     const QString listing = streamList().filter("Corked: no").join("");
     EXPECT_TRUE(listing.contains("application.name = \"Pairlet\"")) << listing.toStdString();
@@ -149,22 +151,22 @@ TEST_F(SoundServer, GetsTheWholeSoundAtOnce) {
     const auto match = QRegularExpression("Buffer Latency: (\\d+) usec").match(listing);
     ASSERT_TRUE(match.hasMatch()) << listing.toStdString();
     EXPECT_GT(match.captured(1).toLongLong(), 3'000'000) << "the server should hold most of the five seconds";
-    AudioOutput::instance().stop();
+    programSound().stop();
 }
 
 // A new sound replaces the stream playing, and its own stream ends with it:
 // nothing is left open to wake while nothing plays.
 TEST_F(SoundServer, ANewSoundReplacesTheStreamAndEndsWithIt) {
-    OutputSoundPlayer().start(path("long.wav"));
+    OutputSoundPlayer(programSound()).start(path("long.wav"));
     ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
-    OutputSoundPlayer().start(path("short.wav"));
+    OutputSoundPlayer(programSound()).start(path("short.wav"));
     std::this_thread::sleep_for(150ms);
     EXPECT_EQ(streamCount(), 1);
-    AudioOutput::instance().waitUntilQuiet();
+    programSound().waitUntilQuiet();
     // Once the server says it has played it all; a null sink renders up to
     // two seconds ahead while it is idle, and counts that in.
     EXPECT_TRUE(eventually([] { return streamCount() == 0; }, 3s));
-    OutputSoundPlayer player;
+    OutputSoundPlayer player(programSound());
     const double took = secondsToPlay(player, path("short.wav"));
     EXPECT_GT(took, 0.45);
     EXPECT_LT(took, 1.5);
@@ -174,7 +176,7 @@ TEST_F(SoundServer, ANewSoundReplacesTheStreamAndEndsWithIt) {
 // a sound then goes on it, with no new stream (and no round trip to the
 // server) between the click and the sound.
 TEST_F(SoundServer, TheNextSoundsStreamWaitsCorked) {
-    OutputSoundPlayer player;
+    OutputSoundPlayer player(programSound());
     secondsToPlay(player, path("short.wav"));
     ASSERT_TRUE(eventually([] { return spares().size() == 1 && streamCount() == 0; }, 3s)) << streams().toStdString();
     const QString spare = spares().first().section('\n', 0, 0);
@@ -185,25 +187,25 @@ TEST_F(SoundServer, TheNextSoundsStreamWaitsCorked) {
     EXPECT_TRUE(playing.contains("application.name = \"Pairlet\""));
     // And another is made ahead for the sound after it.
     EXPECT_TRUE(eventually([] { return spares().size() == 1; })) << streams().toStdString();
-    AudioOutput::instance().stop();
+    programSound().stop();
 }
 
 TEST_F(SoundServer, StopIsSilentAtOnce) {
-    OutputSoundPlayer().start(path("long.wav"));
+    OutputSoundPlayer(programSound()).start(path("long.wav"));
     ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
-    AudioOutput::instance().stop();
-    EXPECT_FALSE(AudioOutput::instance().playing());
+    programSound().stop();
+    EXPECT_FALSE(programSound().playing());
     EXPECT_TRUE(eventually([] { return streamCount() == 0; }, 500ms));
 }
 
 // The server ends mid-game: the game goes on with every sound its length,
 // silent if nothing else plays.
 TEST_F(SoundServer, AServerThatGoesAwayLeavesEverySoundItsLength) {
-    OutputSoundPlayer().start(path("long.wav"));
+    OutputSoundPlayer(programSound()).start(path("long.wav"));
     ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
     server_->kill();
     server_->waitForFinished();
-    OutputSoundPlayer player;
+    OutputSoundPlayer player(programSound());
     for (int i = 0; i < 2; ++i) {
         const double took = secondsToPlay(player, path("short.wav"));
         EXPECT_GT(took, 0.45) << i;
@@ -215,7 +217,7 @@ TEST_F(SoundServer, AServerThatGoesAwayLeavesEverySoundItsLength) {
 // plays on through SDL meanwhile, and sound comes back to the new server
 // within a few seconds, as other programs' does.
 TEST_F(SoundServer, SoundComesBackWhenTheServerDoes) {
-    OutputSoundPlayer player;
+    OutputSoundPlayer player(programSound());
     player.start(path("long.wav"));
     ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
     server_->kill();
@@ -241,7 +243,56 @@ TEST_F(SoundServer, SoundComesBackWhenTheServerDoes) {
     EXPECT_LT(back, 6.0);
     // The sound before it was cut off, whichever way it played.
     EXPECT_TRUE(eventually([] { return streamCount() == 1; })) << streams().toStdString();
-    AudioOutput::instance().stop();
+    programSound().stop();
+}
+
+// While the server plays, SDL and its thirty libraries are never loaded.
+TEST_F(SoundServer, SdlIsNotLoadedWhileTheServerPlays) {
+    OutputSoundPlayer player(programSound());
+    secondsToPlay(player, path("short.wav"));
+    player.start(path("short.wav"));
+    ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
+    QFile maps("/proc/self/maps");
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("libSDL2"));
+    programSound().stop();
+}
+
+// The server's output alone: once set up it takes a sound on the caller's
+// thread while PulseOutput says the server is there, and finds a server
+// started again by itself as sounds are asked for.
+TEST_F(SoundServer, TheServerOutputPlaysAtOnceWhileTheServerIsThere) {
+    PulseOutput pulse;
+    ServerOutput out(pulse);
+    WavCache cache;
+    auto sound = [&] { return cache.samplesOf(path("long.wav")); };
+    auto ours = [] { return streamList().filter("Corked: no").filter("application.name = \"Pairlet\"").size() == 1; };
+    EXPECT_FALSE(out.canPlayAtOnce());
+    out.setUp();
+    EXPECT_TRUE(out.canPlayAtOnce());
+    ASSERT_TRUE(out.ready());
+    EXPECT_FALSE(out.unanswered());
+    auto samples = sound();
+    EXPECT_TRUE(out.playAtOnce(samples));
+    ASSERT_TRUE(eventually(ours));
+    EXPECT_TRUE(out.stopAtOnce());
+    EXPECT_TRUE(eventually([] { return streamCount() == 0; }, 500ms));
+
+    server_->kill();
+    server_->waitForFinished();
+    EXPECT_TRUE(eventually([&] { return !pulse.connected(); }));
+    EXPECT_FALSE(out.ready());
+    samples = sound();
+    EXPECT_FALSE(out.playAtOnce(samples));
+    EXPECT_FALSE(out.play(sound()));
+
+    ASSERT_TRUE(startServer()) << why_;
+    // Looked for again every kRetryEvery at most, as sounds are asked for.
+    EXPECT_TRUE(eventually([&] { return out.ready(); }, ServerOutput::kRetryEvery + 2s));
+    samples = sound();
+    EXPECT_TRUE(out.playAtOnce(samples));
+    EXPECT_TRUE(eventually(ours)) << streams().toStdString();
+    out.stop();
 }
 
 }  // namespace

@@ -16,10 +16,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "sound/AudioOutput.h"
 #include "sound/Priority.h"
 #include "sound/PulseOutput.h"
 #include "sound/SoundFixture.h"
+#include "sound/WavFile.h"
 
 namespace pairlet {
 namespace {
@@ -174,18 +174,18 @@ TEST(Sound, ARaisedThreadHasWhatItWasToldAndItsChildrenDoNot) {
 }
 
 TEST(Sound, MissingFilePlaysTheDefaultSoundToItsEnd) {
-    OutputSoundPlayer player;
+    OutputSoundPlayer player(programSound());
     const double took = secondsToPlay(player, "/nonexistent/x.wav");  // the built-in sound, about 0.17 s
     EXPECT_GT(took, 0.1);
-    EXPECT_FALSE(AudioOutput::instance().playing());
+    EXPECT_FALSE(programSound().playing());
 }
 
 TEST(Sound, ANewSoundCutsOffTheOnePlaying) {
     QTemporaryDir dir;
     writeWav(dir.filePath("long.wav"), 22050, 1, 22050 * 5);
-    OutputSoundPlayer player;
+    OutputSoundPlayer player(programSound());
     player.start(dir.filePath("long.wav").toStdString());
-    EXPECT_TRUE(AudioOutput::instance().playing());
+    EXPECT_TRUE(programSound().playing());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));  // it has started
     const double took = secondsToPlay(player, "/nonexistent/x.wav");
     EXPECT_LT(took, 2.0);  // the five-second sound did not hold it
@@ -200,7 +200,7 @@ TEST(Sound, ADriverThatFailsFallsBackToSilenceOfTheSameLength) {
     EXPECT_EXIT(
         {
             setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-            OutputSoundPlayer player;
+            OutputSoundPlayer player(programSound());
             const double took = secondsToPlay(player, "/nonexistent/x.wav");  // the built-in sound, about 0.17 s
             std::fprintf(stderr, "took %.3f s\n", took);
             std::_Exit(took > 0.1 ? 0 : 1);
@@ -214,8 +214,8 @@ TEST(Sound, HeldBackOnlyUntilTheFirstWindowIsShown) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the hold applies to the sound's start
     EXPECT_EXIT(
         {
-            SoundAfterFirstWindow gate;
-            OutputSoundPlayer player;
+            SoundAfterFirstWindow gate(programSound());
+            OutputSoundPlayer player(programSound());
             player.start("/nonexistent/x.wav");  // asked for before the window, as the intro does
             QWidget window;
             window.show();
@@ -227,8 +227,8 @@ TEST(Sound, HeldBackOnlyUntilTheFirstWindowIsShown) {
         ::testing::ExitedWithCode(0), "took");
     EXPECT_EXIT(
         {
-            SoundAfterFirstWindow gate;  // and no window ever comes
-            OutputSoundPlayer player;
+            SoundAfterFirstWindow gate(programSound());  // and no window ever comes
+            OutputSoundPlayer player(programSound());
             const double took = secondsToPlay(player, "/nonexistent/x.wav");
             std::fprintf(stderr, "took %.3f s\n", took);
             std::_Exit(took > 0.9 && took < 3.0 ? 0 : 1);

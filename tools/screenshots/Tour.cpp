@@ -23,7 +23,8 @@
 #include "app/MainWindow.h"
 #include "widgets/Dialogs.h"
 #include "system/Files.h"
-#include "sound/AudioOutput.h"
+#include "sound/SoundPlayers.h"
+#include "sound/SoundStack.h"
 #include "widgets/Widgets.h"
 #include "screens/Guess.h"
 #include "screens/Screens.h"
@@ -236,8 +237,9 @@ int main(int argc, char** argv) {
     const QString outdir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(outdir);
 
-    OutputSoundPlayer sound;
-    OutputWavePlayer introPlayer;
+    SoundStack soundStack;
+    OutputSoundPlayer sound(soundStack.queue());
+    OutputWavePlayer introPlayer(soundStack.queue());
     // SHOTS_SEED makes every deal and intro the same from run to run, so two
     // builds' screenshots can be compared pixel for pixel.
     ClockRandom clockRandom;

@@ -1,0 +1,216 @@
+#include "sound/SoundQueue.h"
+
+#include <algorithm>
+
+#include "sound/SoundTiming.h"
+
+namespace pairlet {
+
+using sound_timing::heardBy;
+
+SoundQueue::~SoundQueue() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+// Started with the first request, not before: a hold asked for by then is
+// seen by it.
+void SoundQueue::startWorker() {
+    if (!worker_.joinable() && !quit_) worker_ = std::thread([this] { work(); });
+}
+
+void SoundQueue::hold() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    held_ = true;
+}
+
+void SoundQueue::release() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_ = false;
+        startWorker();
+    }
+    wake_.notify_all();
+}
+
+// The worker has nothing of its own to do.
+bool SoundQueue::idle() const { return !hasRequest_ && !busy_ && !quit_; }
+
+// The last request is taken up now.
+void SoundQueue::takeUp() {
+    taken_ = requests_;
+    takenAt_ = Clock::now();
+    late_ = false;
+}
+
+void SoundQueue::endsAt(Clock::time_point end) {
+    heardUntil_ = end;
+    ending_ = true;
+}
+
+// Played on the caller's thread: one thread fewer between a click and its
+// sound, each a wait for a CPU on a busy machine.
+bool SoundQueue::playAtOnce(const std::string& path) {
+    if (!output_.canPlayAtOnce()) return false;
+    std::shared_ptr<const WavCache::Samples> samples = cache_.samplesOf(path);
+    const std::size_t length = samples->size();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!idle() || !output_.playAtOnce(samples)) return false;
+    ++requests_;
+    takeUp();
+    sounding_ = true;
+    endsAt(heardBy(takenAt_, length));
+    // It times the sound's end.
+    wake_.notify_all();
+    return true;
+}
+
+bool SoundQueue::stopAtOnce() {
+    if (!output_.canPlayAtOnce()) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!idle() || !output_.stopAtOnce()) return false;
+    ++requests_;
+    takeUp();
+    sounding_ = false;
+    ending_ = false;
+    quiet_.notify_all();
+    return true;
+}
+
+void SoundQueue::ask(std::optional<std::string> path) {
+    const bool silence = !path;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++requests_;
+        hasRequest_ = true;
+        request_ = std::move(path);
+        sounding_ = !silence;
+        startWorker();
+    }
+    wake_.notify_all();
+    if (silence) quiet_.notify_all();
+}
+
+void SoundQueue::start(const std::string& path) {
+    if (!playAtOnce(path)) ask(path);
+}
+
+void SoundQueue::stop() {
+    if (!stopAtOnce()) ask(std::nullopt);
+}
+
+bool SoundQueue::playing() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sounding_;
+}
+
+void SoundQueue::waitUntilQuiet() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    quiet_.wait(lock, [this] { return !sounding_; });
+}
+
+bool SoundQueue::waitUntilQuiet(double seconds, const std::atomic<bool>* interrupted) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const unsigned mine = requests_;
+    // The worker takes a request at once, but for the first window's hold and
+    // the first connection; one that did not take the last in time is held up
+    // somewhere, and is waited for no more.
+    const sound_timing::SoundEnd end(Clock::now(), seconds, late_);
+    // A signal handler can only set the flag: it is looked at every few ms.
+    const auto step = std::chrono::milliseconds(interrupted ? 10 : 1000);
+    while (sounding_) {
+        const auto now = Clock::now();
+        if (interrupted && interrupted->load()) return false;
+        const bool taken = taken_ >= mine;
+        if (!taken && now >= end.takeBy()) late_ = true;
+        const auto by = end.by(taken ? std::optional<Clock::time_point>(takenAt_) : std::nullopt);
+        if (now >= by) return false;
+        quiet_.wait_until(lock, std::min(by, now + step));
+    }
+    return true;
+}
+
+bool SoundQueue::finish(Clock::time_point until) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    bool done = false;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done = done_.wait_until(lock, until, [this] { return workerDone_ || !worker_.joinable(); });
+    }
+    if (!done) {
+        worker_.detach();
+        return false;
+    }
+    return output_.finish(until);
+}
+
+// Takes up what is asked for, lets the output tidy up after a sound, and
+// otherwise sleeps without waking.
+void SoundQueue::work() {
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait_for(lock, std::chrono::seconds(1), [this] { return !held_ || quit_; });
+    }
+    // Loading SDL and reaching the sound server is not urgent: it must not
+    // take a core from showing the first window.
+    output_.setUp();
+    bool raised = false;  // the threads that carry sound
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!quit_) {
+        if (hasRequest_) {
+            const std::optional<std::string> path = request_;
+            hasRequest_ = false;
+            busy_ = true;
+            takeUp();
+            lock.unlock();
+            std::size_t length = 0;
+            if (!path) {
+                output_.stop();
+            } else {
+                std::shared_ptr<const WavCache::Samples> samples = cache_.samplesOf(*path);
+                const std::size_t size = samples->size();
+                if (output_.play(std::move(samples))) length = size;
+            }
+            const auto end = heardBy(Clock::now(), length);
+            lock.lock();
+            endsAt(end);
+            busy_ = false;
+            continue;
+        }
+        const auto now = Clock::now();
+        if (ending_ && now >= heardUntil_) {
+            ending_ = false;
+            if (!hasRequest_) {
+                sounding_ = false;
+                quiet_.notify_all();
+            }
+        }
+        const std::optional<Clock::time_point> tidyAt = output_.tidy(now);
+        if (!raised) {
+            // Once the first sound is on its way, not before it: asking takes a
+            // few round trips on the system bus.
+            lock.unlock();
+            raised = output_.raise();
+            lock.lock();
+            if (raised || hasRequest_ || quit_) continue;
+        }
+        if (ending_ || tidyAt) {
+            const auto next = ending_ && tidyAt ? std::min(heardUntil_, *tidyAt) : ending_ ? heardUntil_ : *tidyAt;
+            wake_.wait_until(lock, std::max(next, now + std::chrono::milliseconds(5)));
+        } else {
+            wake_.wait(lock);
+        }
+    }
+    workerDone_ = true;
+    done_.notify_all();
+}
+
+}  // namespace pairlet

@@ -1,0 +1,31 @@
+#include "sound/SoundTiming.h"
+
+#include "sound/WavCache.h"
+#include "sound/WavFile.h"
+
+namespace pairlet::sound_timing {
+
+double secondsOf(const std::string& path) {
+    if (std::optional<double> seconds = WavSeconds(path)) return *seconds;
+    return double(kDefaultSoundSamples) / kPlayRate;
+}
+
+Clock::duration lengthOf(double seconds) {
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+Clock::time_point heardBy(Clock::time_point start, std::size_t samples) {
+    if (!samples) return start;
+    return start + std::chrono::microseconds((samples + kBufferSamples) * 1000000LL / kPlayRate) +
+           std::chrono::milliseconds(20);
+}
+
+SoundEnd::SoundEnd(Clock::time_point askedAt, double seconds, bool lateBefore)
+    : takeBy_(askedAt + (lateBefore ? Clock::duration::zero() : Clock::duration(kStartAllowance))),
+      length_(lengthOf(seconds)) {}
+
+Clock::time_point SoundEnd::by(std::optional<Clock::time_point> takenAt) const {
+    return (takenAt ? *takenAt : takeBy_) + length_ + kEndMargin;
+}
+
+}  // namespace pairlet::sound_timing

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace pairlet {
+
+// The one rate every sound is played at: 16-bit mono.
+constexpr int kPlayRate = 22050;
+// The short tone played when a sound file is missing or unreadable.
+constexpr std::size_t kDefaultSoundSamples = kPlayRate / 6;
+std::vector<std::int16_t> defaultSound();
+
+// The sound files, each read once and kept as the program plays it (one
+// channel at kPlayRate): every stream is handed a share of the same
+// samples rather than a copy. Any thread may ask.
+class WavCache {
+public:
+    using Samples = std::vector<std::int16_t>;
+    // The file's samples, or the default sound's where it does not decode.
+    std::shared_ptr<const Samples> samplesOf(const std::string& path);
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<const Samples>> cache_;
+};
+
+}  // namespace pairlet
