@@ -2,7 +2,9 @@
 
 #include "sound/DynamicLibrary.h"
 
+#if PAIRLET_WITH_DBUS
 #include <dbus/dbus.h>
+#endif
 
 #include <sched.h>
 #include <sys/resource.h>
@@ -23,6 +25,7 @@ constexpr int kRealtimePriority = 3;
 // What PulseAudio gives its own threads when real time is refused.
 constexpr int kNice = -11;
 
+#if PAIRLET_WITH_DBUS
 #define PAIRLET_DBUS_FUNCTIONS(X)                                                                        \
     X(dbus_error_init) X(dbus_error_free) X(dbus_bus_get_private) X(dbus_connection_set_exit_on_disconnect) \
     X(dbus_connection_close) X(dbus_connection_unref) X(dbus_message_new_method_call)                     \
@@ -135,6 +138,16 @@ private:
 
     DBusConnection* bus_ = nullptr;
 };
+#else
+// Built without libdbus's headers: there is no RealtimeKit to ask.
+class RealtimeKit {
+public:
+    bool there() const { return false; }
+    long long property(const char*, long long fallback) { return fallback; }
+    bool makeRealtime(pid_t, int) { return false; }
+    bool makeHighPriority(pid_t, int) { return false; }
+};
+#endif
 
 bool setRealtime(pid_t thread, int priority) {
     sched_param param{};

@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "sound/PulseOutput.h"
+#if PAIRLET_WITH_SDL
 #include "sound/SdlOutput.h"
+#endif
 #include "sound/ServerOutput.h"
 #include "sound/WavCache.h"
 
@@ -13,16 +15,23 @@ struct SoundStack::Parts {
     Parts()
         : pulse(ServerOutput::wanted() ? std::make_unique<PulseOutput>() : nullptr),
           server(pulse ? std::make_unique<ServerOutput>(*pulse) : nullptr),
+#if PAIRLET_WITH_SDL
           sdl(server.get()),
+#endif
           serverFirst(server ? std::make_unique<FallbackOutput>(*server, sdlOrSilence) : nullptr),
           queue(serverFirst ? static_cast<SoundOutput&>(*serverFirst) : sdlOrSilence, cache) {}
 
     WavCache cache;
     std::unique_ptr<PulseOutput> pulse;
     std::unique_ptr<ServerOutput> server;
-    SdlOutput sdl;
     SilentOutput silence;
+#if PAIRLET_WITH_SDL
+    SdlOutput sdl;
     FallbackOutput sdlOrSilence{sdl, silence};
+#else
+    // Built without SDL's headers: silence where no server plays.
+    SoundOutput& sdlOrSilence = silence;
+#endif
     std::unique_ptr<FallbackOutput> serverFirst;
     SoundQueue queue;
 };
