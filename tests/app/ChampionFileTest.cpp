@@ -22,8 +22,7 @@ using test::ShownApp;
 TEST(ChampionFile, TheNewChampionIsInTheFileByTheTimeTheTableShows) {
     ShownApp app("beginner");
     ASSERT_TRUE(app.started);
-    MainWindow& w = *app.window;
-    w.state().clickCount = 20;
+    MainWindowPeer& w = *app.window;
 
     QByteArray onDisk;
     bool highlighted = false;
@@ -45,6 +44,7 @@ TEST(ChampionFile, TheNewChampionIsInTheFileByTheTimeTheTableShows) {
     });
     poll.start(5);
     w.won(20, 9);
+    test::RunQueuedWindows(&w);
     poll.stop();
 
     EXPECT_TRUE(onDisk.startsWith("lib256\r\nbeginner\r\nZoe,20\r\nQuib,25\r\n")) << onDisk.left(60).toStdString();
@@ -83,6 +83,7 @@ TEST(ChampionFile, APastedNulReachesTheNextStartAsABlank) {
         poll.start(5);
         for (const auto& pair : test::PairsOnBoard(app.window->game().board()))
             for (int i : pair) app.window->game().clickButton(i);
+        test::RunQueuedWindows(app.window.get());
         poll.stop();
         EXPECT_TRUE(pastedWhole);
         EXPECT_EQ(shownInTable, "Zero Byte ! ");
@@ -95,7 +96,7 @@ TEST(ChampionFile, APastedNulReachesTheNextStartAsABlank) {
         test::FakeSound sound;
         test::ScriptedRandom random({}, 0.5f);
         test::NoPause pauser;
-        MainWindow next(Services{app.folder.appDir(), sound, random, pauser, messages, {}, [] {}});
+        MainWindowPeer next(Services{app.folder.appDir(), sound, random, pauser, messages, {}, [] {}});
         EXPECT_TRUE(next.startUp());
         EXPECT_TRUE(messages.shown.empty());
         EXPECT_EQ(next.settings().champions[0], (Champion{"Zero Byte ! ", 12}));

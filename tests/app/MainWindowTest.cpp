@@ -33,7 +33,7 @@
 
 #include "AppFixture.h"
 #include "support/ModalDriver.h"
-#include "app/MainWindow.h"
+#include "support/MainWindowPeer.h"
 #include "screens/ChampionDialogs.h"
 #include "system/Locations.h"
 #include "core/Numbers.h"
@@ -57,12 +57,12 @@ struct App {
     int ends = 0;
     std::function<void(QWidget*)> intro;  // runs as the intro would
     std::function<void()> onEnd;          // runs as the program ends
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindowPeer> window;
 
     explicit App(const Folder& folder, std::string settingsFile = {}, std::string defaultSettings = {}) {
         // Closing one test's window must not end the modal loops of the next.
         QApplication::setQuitOnLastWindowClosed(false);
-        window = std::make_unique<MainWindow>(Services{folder.appDir(), sound, random, pauser, messages,
+        window = std::make_unique<MainWindowPeer>(Services{folder.appDir(), sound, random, pauser, messages,
                                                        [this](QWidget* parent) {
                                                            ++intros;
                                                            if (intro) intro(parent);
@@ -105,7 +105,7 @@ TEST(StartUp, WindowLayoutAfterStartUp) {
     Folder folder(&ini);
     App app(folder);
     ASSERT_TRUE(app.window->startUp());
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     EXPECT_EQ(app.intros, 1);
     EXPECT_EQ(w.windowTitle(), "PAIRLET");
     EXPECT_EQ(w.client()->size(), QSize(337, 345));
@@ -140,7 +140,7 @@ TEST(StartUp, MenuCaptionsAndShortcuts) {
     Folder folder(&ini);
     App app(folder);
     ASSERT_TRUE(app.window->startUp());
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     const std::map<MenuItem, std::pair<QString, QString>> items = {
         {MenuItem::Lib16, {"Car&toons", "Ctrl+T"}},
         {MenuItem::Lib256, {"&Photographs", "Ctrl+P"}},
@@ -182,7 +182,7 @@ TEST(Exits, EachWayOutWritesTheFileOnce) {
         App app(folder);
         ASSERT_TRUE(app.window->startUp());
         app.window->show();
-        app.window->state().pictureLibrary = "liball";
+        app.window->game().useOptions({PictureLibrary::Both, BoardSize::Beginner});
         app.window->settings().champions[0] = {"Ann", 11};
         if (way == Way::Goodbye) app.window->command(Command::Goodbye)->clicked();
         if (way == Way::Exit) app.window->exitAction()->trigger();
@@ -246,6 +246,7 @@ TEST(Play, AWholeGameByClickingEndsInTheChampionsTable) {
     for (auto& idx : test::PairsOnBoard(app.window->game().board())) {
         for (int i : idx) QTest::mouseClick(app.window->boardButton(i), Qt::LeftButton);
     }
+    test::RunQueuedWindows(app.window.get());
     EXPECT_EQ(app.window->panel(Panel::Clicks)->caption(), "Clicks: 12");
     EXPECT_EQ(app.window->panel(Panel::Matches)->caption(), "Matches: 6");
     EXPECT_TRUE(answer.named && answer.closed);
@@ -294,7 +295,7 @@ test::ModalDriver::Step typeAndEnter(const QString& text, bool* answered) {
 TEST(Panels, EveryCaptionStaysInsideTheBevel) {
     test::ShownApp app("intermediate");
     ASSERT_TRUE(app.started);
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     struct Case {
         bool twoPlayers;
         Panel panel;
@@ -351,7 +352,7 @@ TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {
     App app(folder);
     ASSERT_TRUE(app.window->startUp());
     app.window->show();
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     w.action(MenuItem::TwoPlayer)->trigger();
     EXPECT_TRUE(w.action(MenuItem::TwoPlayer)->isChecked());
     EXPECT_FALSE(w.action(MenuItem::Beginner)->isEnabled());
@@ -368,14 +369,14 @@ TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {
     EXPECT_EQ(app.sound.played.back(), (std::pair<std::string, int>{folder.appDir() + "01.wav", 0}));
 
     // Player 2 names the picture, in small letters with blanks around it.
-    QString answer = "  " + AcceptedAnswers(w.state().pictureName).front().toLower() + " ";
+    QString answer = "  " + AcceptedAnswers(w.game().pictureName()).front().toLower() + " ";
     answered = false;
     {
         test::ModalDriver driver(typeAndEnter(answer, &answered));
         QTest::mouseClick(w.command(Command::Guess), Qt::LeftButton);
     }
     EXPECT_TRUE(answered);
-    EXPECT_EQ(w.state().guessWinner, "PLAYER 2");
+    EXPECT_EQ(w.game().guessWinner(), Player::Two);
     EXPECT_EQ(app.sound.played.back(), (std::pair<std::string, int>{folder.appDir() + "19.wav", 0}));
     for (int i = 0; i < 48; ++i) EXPECT_FALSE(w.boardButton(i)->isVisible()) << i;
     EXPECT_FALSE(w.command(Command::Guess)->isEnabled());
@@ -397,7 +398,7 @@ TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {
     // New Game stops the blink; the winner starts.
     QTest::mouseClick(w.command(Command::NewGame), Qt::LeftButton);
     EXPECT_FALSE(w.winnerTimer().isActive());
-    EXPECT_EQ(w.state().guessWinner, "");
+    EXPECT_EQ(w.game().guessWinner(), std::nullopt);
     EXPECT_EQ(w.panel(Panel::Player2)->foreColour(), kRed);
     EXPECT_EQ(w.panel(Panel::Matches)->foreColour(), windowTextColour());
     EXPECT_EQ(w.panel(Panel::Clicks)->caption(), "0 ");
@@ -470,7 +471,7 @@ TEST(StartUp, SettingsFileLocation) {
             else EXPECT_FALSE(QFile::exists(folder.path("pairlet.ini")));
             continue;
         }
-        EXPECT_EQ(app.window->state().boardSize, c.boardSize);
+        EXPECT_EQ(app.window->settings().boardSize, c.boardSize);
         app.window->exitProgram();
         if (c.read == Read::Shipped) {
             // Nowhere to save: said at exit, and the program's folder is left alone.
@@ -505,7 +506,7 @@ TEST(StartUp, WithoutAHomeTheShippedFileIsPlayedAndTheExitSaysSo) {
     CopyDefaultSettings(where);
     App app(folder, where.settingsFile, where.defaultSettings);
     ASSERT_TRUE(app.window->startUp());
-    EXPECT_EQ(app.window->state().boardSize, "intermediate");
+    EXPECT_EQ(app.window->settings().boardSize, "intermediate");
     app.window->exitProgram();
     ASSERT_EQ(app.messages.shown.size(), 1u);
     EXPECT_EQ(app.messages.shown[0].text,
@@ -533,7 +534,7 @@ TEST(StartUp, APortableFolderWhosePathIsNotUtf8) {
     {
         const std::string appDir = portable.string() + "/";
         App app(folder, appDir + "pairlet.ini");
-        app.window = std::make_unique<MainWindow>(Services{appDir, app.sound, app.random, app.pauser, app.messages,
+        app.window = std::make_unique<MainWindowPeer>(Services{appDir, app.sound, app.random, app.pauser, app.messages,
                                                            {}, [] {}, appDir + "pairlet.ini"});
         ASSERT_TRUE(app.window->startUp());
         EXPECT_TRUE(app.messages.shown.empty());
@@ -571,6 +572,7 @@ TEST(StartUp, APortableFolderWhosePathIsNotUtf8) {
 void winTheBoard(App& app) {
     for (auto& idx : test::PairsOnBoard(app.window->game().board()))
         for (int i : idx) QTest::mouseClick(app.window->boardButton(i), Qt::LeftButton);
+    test::RunQueuedWindows(app.window.get());
 }
 
 TEST(Play, ANewChampionIsInTheFileAsSoonAsTheTableShowsIt) {
@@ -680,7 +682,7 @@ TEST(OutsideEnding, EachSignalEndsLikeTheCloseBoxFromEveryState) {
 TEST(OutsideEnding, LogoutAndALostDisplaySaveAndNothingBeforeTheStart) {
     struct Case {
         const char* what;
-        std::function<void(MainWindow&)> act;
+        std::function<void(MainWindowPeer&)> act;
         bool started;
         QByteArray expected;
         int ends;
@@ -688,9 +690,9 @@ TEST(OutsideEnding, LogoutAndALostDisplaySaveAndNothingBeforeTheStart) {
     QByteArray lf = defaultIni();
     lf.replace("\r\n", "\n");
     const std::vector<Case> cases = {
-        {"session manager's save request", [](MainWindow& w) { w.saveForSession(); }, true, defaultIni(), 0},
-        {"exit() from a library", [](MainWindow& w) { w.saveAtExit(); }, true, defaultIni(), 0},
-        {"signal before the game has started", [](MainWindow& w) { w.endFromOutside(); }, false, lf, 1},
+        {"session manager's save request", [](MainWindowPeer& w) { w.saveForSession(); }, true, defaultIni(), 0},
+        {"exit() from a library", [](MainWindowPeer& w) { w.saveAtExit(); }, true, defaultIni(), 0},
+        {"signal before the game has started", [](MainWindowPeer& w) { w.endFromOutside(); }, false, lf, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,7 +20,7 @@
 #include <functional>
 #include <map>
 
-#include "app/MainWindow.h"
+#include "support/MainWindowPeer.h"
 #include "widgets/Dialogs.h"
 #include "system/Files.h"
 #include "sound/AudioOutput.h"
@@ -56,7 +56,7 @@ struct Stop {
 
 class Tour : public QObject {
 public:
-    Tour(QString outdir, MainWindow*& window) : outdir_(std::move(outdir)), window_(window) {
+    Tour(QString outdir, MainWindowPeer*& window) : outdir_(std::move(outdir)), window_(window) {
         timer_.setInterval(40);
         connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
     }
@@ -121,7 +121,7 @@ private:
     }
 
     QString outdir_;
-    MainWindow*& window_;
+    MainWindowPeer*& window_;
     std::deque<Stop> stops_;
     QTimer timer_;
     int settled_ = 0;
@@ -150,7 +150,7 @@ void click(QWidget* w) {
 
 // Clicks `count` matching pairs, starting from the first still-covered
 // button; count < 0 clears the board.
-void playPairs(MainWindow* w, int count) {
+void playPairs(MainWindowPeer* w, int count) {
     const auto partner = pairsOf(w->game());
     const int n = int(w->game().board().size());
     for (int i = 0; i < n && count != 0; ++i) {
@@ -163,7 +163,7 @@ void playPairs(MainWindow* w, int count) {
 }
 
 // A mismatch: the first covered button and one that is not its partner.
-void playMismatch(MainWindow* w) {
+void playMismatch(MainWindowPeer* w) {
     const auto partner = pairsOf(w->game());
     const int n = int(w->game().board().size());
     int first = -1;
@@ -179,18 +179,18 @@ void playMismatch(MainWindow* w) {
     }
 }
 
-void openMenu(MainWindow* w, int index) {
+void openMenu(MainWindowPeer* w, int index) {
     QAction* menu = w->menuBar()->actions().at(index);
     w->menuBar()->setActiveAction(menu);
 }
 
-void closeMenus(MainWindow* w) {
+void closeMenus(MainWindowPeer* w) {
     for (QAction* a : w->menuBar()->actions())
         if (a->menu()) a->menu()->hide();
     w->menuBar()->setActiveAction(nullptr);
 }
 
-bool menuOpen(MainWindow* w, int index) {
+bool menuOpen(MainWindowPeer* w, int index) {
     QMenu* menu = w->menuBar()->actions().at(index)->menu();
     return menu && menu->isVisible();
 }
@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
     QtMessages messages;
     const std::string appDir = executableDir();
 
-    MainWindow* w = nullptr;
+    MainWindowPeer* w = nullptr;
     Tour tour(outdir, w);
     auto mainUp = [&w] { return w && w->isVisible() && !modal() && !QApplication::activePopupWidget(); };
     auto up = [](const char* name) { return [name] { return modalIs(name); }; };
@@ -301,14 +301,14 @@ int main(int argc, char** argv) {
     tour.add("guess", up("Guess"), [] { pressOk(modal()); });
     tour.add("main-two-players-wrong-guess", mainUp, [&] { click(w->command(Command::Guess)); });
     tour.add({}, up("Guess"), [&] {
-        typeInto(modal(), AcceptedAnswers(w->state().pictureName).value(0));
+        typeInto(modal(), AcceptedAnswers(w->game().pictureName()).value(0));
         pressOk(modal());
     });
     tour.add("main-two-players-guessed", mainUp, [] {});
     tour.add("main-two-players-blink", mainUp, [&] { w->action(MenuItem::TwoPlayer)->trigger(); });
     tour.add({}, mainUp, [&] { w->exitProgram(); });
 
-    MainWindow window(Services{appDir, sound, random, pauser, messages, [&](QWidget* parent) {
+    MainWindowPeer window(Services{appDir, sound, random, pauser, messages, [&](QWidget* parent) {
                                    tour.start();
                                    ShowIntro(parent, appDir, introPlayer, random, messages, screenColourDepth());
                                }});
