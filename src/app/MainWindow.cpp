@@ -324,7 +324,7 @@ void MainWindow::guess() {
     ShowGuess(
         this,
         [this](const QString& typed) {
-            withFocusKept([&] { game_->guessJudged(IsRightGuess(game_->pictureName(), typed)); });
+            withFocusKept([&] { game_->guess(typed.toStdString()); });
         },
         names_->clues());
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Numbers.h"
+#include "game/Answers.h"
 
 namespace pairlet {
 
@@ -397,6 +398,8 @@ void Game::winnerTick() {
     }
     blinkPhase_ = !blinkPhase_;
 }
+
+void Game::guess(const std::string& typed) { guessJudged(IsRightGuess(pictureName_, typed)); }
 
 void Game::guessJudged(bool right) {
     const Player guesser = turn_;

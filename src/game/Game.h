@@ -98,7 +98,8 @@ public:
     // The competition is over: the winner's panels blink until a new game.
     void startWinnerBlink();
     void winnerTick();
-    // Outcome of the guess dialog's OK.
+    // The guess box's OK with the text typed (UTF-8), judged here.
+    void guess(const std::string& typed);
     void guessJudged(bool right);
     void passTurn();
     // The champions table took the won game at this place.

@@ -9,6 +9,7 @@
 
 #include "AppFixture.h"
 #include "support/ModalDriver.h"
+#include "game/Answers.h"
 #include "screens/Guess.h"
 #include "widgets/Widgets.h"
 
@@ -261,8 +262,8 @@ TEST(Accessibility, CluesToTheHiddenPictureAreReadableAsItIsUncovered) {
 
     // Never the answer, even with the whole picture uncovered.
     w.game().guessJudged(true);
-    for (const QString& answer : AcceptedAnswers(w.game().pictureName()))
-        EXPECT_FALSE(QString::fromStdString(description()).toUpper().contains(answer));
+    for (const std::string& accepted : AcceptedAnswers(w.game().pictureName()))
+        EXPECT_FALSE(QString::fromStdString(description()).toUpper().contains(QString::fromStdString(accepted)));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "screens/ChampionDialogs.h"
 #include "game/BoardFocus.h"
 #include "widgets/Widgets.h"
+#include "game/Answers.h"
 #include "screens/Guess.h"
 
 namespace pairlet {
@@ -230,7 +231,7 @@ TEST(Keyboard, TwoPlayersPickAndGuessByKeys) {
     EXPECT_EQ(w.panel(Panel::Player2)->foreColour(), kRed);
 
     // Escape cancels a guess; Enter hands in the right one.
-    const QString answer = AcceptedAnswers(w.game().pictureName()).front().toLower();
+    const QString answer = QString::fromStdString(AcceptedAnswers(w.game().pictureName()).front()).toLower();
     KeyAnswers answers({{"", Qt::Key_Escape}, {answer, Qt::Key_Return}});
     ASSERT_TRUE(tabTo(w.command(Command::Guess)));
     press(Qt::Key_Space);
@@ -316,7 +317,7 @@ TEST(Keyboard, NoWayOfPlayingLeavesTheFocusOnGoodbye) {
     EXPECT_EQ(QApplication::focusWidget(), w.command(Command::NewGame));
 
     // A right guess greys Guess? out under the focus.
-    const QString answer = AcceptedAnswers(w.game().pictureName()).front();
+    const QString answer = QString::fromStdString(AcceptedAnswers(w.game().pictureName()).front());
     KeyAnswers answers({{answer, Qt::Key_Return}});
     ASSERT_TRUE(tabTo(w.command(Command::Guess)));
     press(Qt::Key_Space);

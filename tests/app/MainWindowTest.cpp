@@ -39,6 +39,7 @@
 #include "core/Numbers.h"
 #include "system/Signals.h"
 #include "widgets/Widgets.h"
+#include "game/Answers.h"
 #include "screens/Guess.h"
 
 namespace pairlet {
@@ -369,7 +370,7 @@ TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {
     EXPECT_EQ(app.sound.played.back(), (std::pair<std::string, int>{folder.appDir() + "01.wav", 0}));
 
     // Player 2 names the picture, in small letters with blanks around it.
-    QString answer = "  " + AcceptedAnswers(w.game().pictureName()).front().toLower() + " ";
+    QString answer = "  " + QString::fromStdString(AcceptedAnswers(w.game().pictureName()).front()).toLower() + " ";
     answered = false;
     {
         test::ModalDriver driver(typeAndEnter(answer, &answered));

@@ -25,6 +25,7 @@
 #include "system/Files.h"
 #include "sound/AudioOutput.h"
 #include "widgets/Widgets.h"
+#include "game/Answers.h"
 #include "screens/Guess.h"
 #include "screens/Screens.h"
 
@@ -301,7 +302,7 @@ int main(int argc, char** argv) {
     tour.add("guess", up("Guess"), [] { pressOk(modal()); });
     tour.add("main-two-players-wrong-guess", mainUp, [&] { click(w->command(Command::Guess)); });
     tour.add({}, up("Guess"), [&] {
-        typeInto(modal(), AcceptedAnswers(w->game().pictureName()).value(0));
+        typeInto(modal(), QString::fromStdString(AcceptedAnswers(w->game().pictureName()).at(0)));
         pressOk(modal());
     });
     tour.add("main-two-players-guessed", mainUp, [] {});
