@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 #include "AppFixture.h"
@@ -17,6 +18,30 @@ namespace {
 
 using test::ShownApp;
 
+// Answers the champion's name box and then the table as they come up; past
+// five seconds a window still open is closed and the test fails.
+class ChampionWindows {
+public:
+    ChampionWindows(std::function<void(ChampDialog*)> name, std::function<void(TopTenDialog*)> table) {
+        QObject::connect(&poll_, &QTimer::timeout, [this, name, table] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && deadline_.hasExpired()) {
+                ADD_FAILURE() << "left open: " << dialog->objectName().toStdString();
+                dialog->done(QDialog::Rejected);
+            } else if (auto* champ = qobject_cast<ChampDialog*>(modal); champ && champ->isVisible()) {
+                name(champ);
+            } else if (auto* top = qobject_cast<TopTenDialog*>(modal); top && top->isVisible()) {
+                table(top);
+            }
+        });
+        poll_.start(5);
+    }
+
+private:
+    QTimer poll_;
+    const QDeadlineTimer deadline_{5000};
+};
+
 // The window's own wiring: the name is taken, the file written, and only
 // then the table comes up.
 TEST(ChampionFile, TheNewChampionIsInTheFileByTheTimeTheTableShows) {
@@ -26,26 +51,20 @@ TEST(ChampionFile, TheNewChampionIsInTheFileByTheTimeTheTableShows) {
 
     QByteArray onDisk;
     bool highlighted = false;
-    QTimer poll;
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && deadline.hasExpired()) {
-            ADD_FAILURE() << "left open: " << dialog->objectName().toStdString();
-            dialog->done(QDialog::Rejected);
-        } else if (auto* champ = qobject_cast<ChampDialog*>(modal); champ && champ->isVisible()) {
-            champ->nameBox()->setText("Zoe");
-            champ->okButton()->click();
-        } else if (auto* table = qobject_cast<TopTenDialog*>(modal); table && table->isVisible()) {
-            onDisk = app.folder.read("pairlet.ini");
-            highlighted = table->nameLabel(0)->text() == "Zoe" && table->nameLabel(0)->autoFillBackground();
-            table->okButton()->click();
-        }
-    });
-    poll.start(5);
-    w.won(20, 9);
-    test::RunQueuedWindows(&w);
-    poll.stop();
+    {
+        ChampionWindows answer(
+            [](ChampDialog* champ) {
+                champ->nameBox()->setText("Zoe");
+                champ->okButton()->click();
+            },
+            [&](TopTenDialog* table) {
+                onDisk = app.folder.read("pairlet.ini");
+                highlighted = table->nameLabel(0)->text() == "Zoe" && table->nameLabel(0)->autoFillBackground();
+                table->okButton()->click();
+            });
+        w.won(20, 9);
+        test::RunQueuedWindows(&w);
+    }
 
     EXPECT_TRUE(onDisk.startsWith("lib256\r\nbeginner\r\nZoe,20\r\nQuib,25\r\n")) << onDisk.left(60).toStdString();
     EXPECT_TRUE(highlighted);
@@ -64,27 +83,21 @@ TEST(ChampionFile, APastedNulReachesTheNextStartAsABlank) {
         ASSERT_TRUE(app.started);
         QApplication::clipboard()->setText(pasted);
         bool pastedWhole = false;
-        QTimer poll;
-        const QDeadlineTimer deadline(5000);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && deadline.hasExpired()) {
-                ADD_FAILURE() << "left open: " << dialog->objectName().toStdString();
-                dialog->done(QDialog::Rejected);
-            } else if (auto* champ = qobject_cast<ChampDialog*>(modal); champ && champ->isVisible()) {
-                QTest::keyClick(champ->nameBox(), Qt::Key_V, Qt::ControlModifier);
-                pastedWhole = champ->nameBox()->text() == pasted;
-                QTest::keyClick(champ->nameBox(), Qt::Key_Return);
-            } else if (auto* table = qobject_cast<TopTenDialog*>(modal); table && table->isVisible()) {
-                shownInTable = table->nameLabel(0)->text().toUtf8();
-                table->okButton()->click();
-            }
-        });
-        poll.start(5);
-        for (const auto& pair : test::PairsOnBoard(app.window->game().board()))
-            for (int i : pair) app.window->game().clickButton(i);
-        test::RunQueuedWindows(app.window.get());
-        poll.stop();
+        {
+            ChampionWindows answer(
+                [&](ChampDialog* champ) {
+                    QTest::keyClick(champ->nameBox(), Qt::Key_V, Qt::ControlModifier);
+                    pastedWhole = champ->nameBox()->text() == pasted;
+                    QTest::keyClick(champ->nameBox(), Qt::Key_Return);
+                },
+                [&](TopTenDialog* table) {
+                    shownInTable = table->nameLabel(0)->text().toUtf8();
+                    table->okButton()->click();
+                });
+            for (const auto& pair : test::PairsOnBoard(app.window->game().board()))
+                for (int i : pair) app.window->game().clickButton(i);
+            test::RunQueuedWindows(app.window.get());
+        }
         EXPECT_TRUE(pastedWhole);
         EXPECT_EQ(shownInTable, "Zero Byte ! ");
         app.window->exitProgram();

@@ -67,6 +67,18 @@ void arrowTo(MainWindowPeer& w, int target) {
 
 std::vector<std::vector<int>> pairsOf(MainWindowPeer& w) { return test::PairsOnBoard(w.game().board()); }
 
+// Picks every pair by arrows and Space from the board's focus; the windows
+// a won game opens come up and are answered before it returns.
+void winByKeys(MainWindowPeer& w) {
+    for (const auto& pair : pairsOf(w)) {
+        for (int i : pair) {
+            arrowTo(w, i);
+            press(Qt::Key_Space);
+        }
+    }
+    test::RunQueuedWindows(&w);
+}
+
 // Answers the modal windows as they come up, by keys alone: types the text
 // into whatever has the focus, then presses the key.
 class KeyAnswers {
@@ -192,13 +204,7 @@ TEST(Keyboard, AWholeGameByKeysAloneFromTheBoardToGoodbye) {
     MainWindowPeer& w = *app.window;
     KeyAnswers answers({{"Kay", Qt::Key_Return}, {"", Qt::Key_Return}});
     ASSERT_TRUE(tabToBoard(w));
-    for (const auto& pair : pairsOf(w)) {
-        for (int i : pair) {
-            arrowTo(w, i);
-            press(Qt::Key_Space);
-        }
-    }
-    test::RunQueuedWindows(&w);
+    winByKeys(w);
     EXPECT_EQ(w.panel(Panel::Clicks)->caption(), "Clicks: 12");
     EXPECT_EQ(answers.answered, (std::vector<QString>{"Champ", "TopTen"}));
     EXPECT_EQ(w.settings().champions[0].name, "Kay");
@@ -332,13 +338,7 @@ TEST(Keyboard, NoWayOfPlayingLeavesTheFocusOnGoodbye) {
     press(Qt::Key_B, Qt::ControlModifier);
     KeyAnswers champion({{"Kay", Qt::Key_Return}, {"", Qt::Key_Return}});
     ASSERT_TRUE(tabToBoard(w));
-    for (const auto& pair : pairsOf(w)) {
-        for (int i : pair) {
-            arrowTo(w, i);
-            press(Qt::Key_Space);
-        }
-    }
-    test::RunQueuedWindows(&w);
+    winByKeys(w);
     ASSERT_EQ(champion.answered, (std::vector<QString>{"Champ", "TopTen"}));
     reactivate();
     EXPECT_EQ(QApplication::focusWidget(), w.command(Command::NewGame));

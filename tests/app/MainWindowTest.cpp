@@ -76,6 +76,20 @@ struct App {
     }
 };
 
+// A window on a fresh default file of one board size.
+struct Started {
+    QByteArray ini;
+    Folder folder;
+    App app;
+    explicit Started(const char* boardSize = "beginner") : ini(defaultIni(boardSize)), folder(&ini), app(folder) {}
+    // False when the program would end; shown, it can take input.
+    bool start(bool show) {
+        if (!app.window->startUp()) return false;
+        if (show) app.window->show();
+        return true;
+    }
+};
+
 TEST(StartUp, MissingSettingsFileShowsTheMessageAndWritesNothing) {
     Folder folder(nullptr);
     App app(folder);
@@ -102,10 +116,9 @@ TEST(StartUp, MissingPictureIsNamedAndEndsTheProgram) {
 }
 
 TEST(StartUp, WindowLayoutAfterStartUp) {
-    QByteArray ini = defaultIni("intermediate");
-    Folder folder(&ini);
-    App app(folder);
-    ASSERT_TRUE(app.window->startUp());
+    Started started("intermediate");
+    ASSERT_TRUE(started.start(false));
+    App& app = started.app;
     MainWindowPeer& w = *app.window;
     EXPECT_EQ(app.intros, 1);
     EXPECT_EQ(w.windowTitle(), "PAIRLET");
@@ -137,10 +150,9 @@ TEST(StartUp, WindowLayoutAfterStartUp) {
 }
 
 TEST(StartUp, MenuCaptionsAndShortcuts) {
-    QByteArray ini = defaultIni();
-    Folder folder(&ini);
-    App app(folder);
-    ASSERT_TRUE(app.window->startUp());
+    Started started;
+    ASSERT_TRUE(started.start(false));
+    App& app = started.app;
     MainWindowPeer& w = *app.window;
     const std::map<MenuItem, std::pair<QString, QString>> items = {
         {MenuItem::Lib16, {"Car&toons", "Ctrl+T"}},
@@ -162,10 +174,9 @@ TEST(StartUp, MenuCaptionsAndShortcuts) {
 }
 
 TEST(StartUp, BeginnerShowsExactlyTwelveLargeButtons) {
-    QByteArray ini = defaultIni("beginner");
-    Folder folder(&ini);
-    App app(folder);
-    ASSERT_TRUE(app.window->startUp());
+    Started started("beginner");
+    ASSERT_TRUE(started.start(false));
+    App& app = started.app;
     for (int i = 0; i < 48; ++i) {
         EXPECT_EQ(app.window->boardButton(i)->isVisibleTo(app.window.get()), i < 12) << i;
         EXPECT_EQ(app.window->boardButton(i)->isEnabled(), i < 12) << i;
@@ -178,11 +189,10 @@ enum class Way { Goodbye, Exit, CloseBox };
 
 TEST(Exits, EachWayOutWritesTheFileOnce) {
     for (Way way : {Way::Goodbye, Way::Exit, Way::CloseBox}) {
-        QByteArray ini = defaultIni();
-        Folder folder(&ini);
-        App app(folder);
-        ASSERT_TRUE(app.window->startUp());
-        app.window->show();
+        Started started;
+        ASSERT_TRUE(started.start(true));
+        Folder& folder = started.folder;
+        App& app = started.app;
         app.window->game().useOptions({PictureLibrary::Both, BoardSize::Beginner});
         app.window->settings().champions[0] = {"Ann", 11};
         if (way == Way::Goodbye) app.window->command(Command::Goodbye)->clicked();
@@ -201,10 +211,10 @@ TEST(Exits, EachWayOutWritesTheFileOnce) {
 }
 
 TEST(Exits, AFailedWriteIsReportedWithTheFileName) {
-    QByteArray ini = defaultIni();
-    Folder folder(&ini);
-    App app(folder);
-    ASSERT_TRUE(app.window->startUp());
+    Started started;
+    ASSERT_TRUE(started.start(false));
+    Folder& folder = started.folder;
+    App& app = started.app;
     // A folder where the file should be makes every write fail.
     QFile::remove(folder.path("pairlet.ini"));
     QDir(folder.dir.path()).mkdir("pairlet.ini");
@@ -238,11 +248,10 @@ struct ChampionAnswerer {
 };
 
 TEST(Play, AWholeGameByClickingEndsInTheChampionsTable) {
-    QByteArray ini = defaultIni("beginner");
-    Folder folder(&ini);
-    App app(folder);
-    ASSERT_TRUE(app.window->startUp());
-    app.window->show();
+    Started started("beginner");
+    ASSERT_TRUE(started.start(true));
+    Folder& folder = started.folder;
+    App& app = started.app;
     ChampionAnswerer answer("Zoe");
     for (auto& idx : test::PairsOnBoard(app.window->game().board())) {
         for (int i : idx) QTest::mouseClick(app.window->boardButton(i), Qt::LeftButton);
@@ -259,11 +268,9 @@ TEST(Play, AWholeGameByClickingEndsInTheChampionsTable) {
 }
 
 TEST(Play, EffectsDrawOnTheButtonAndTheRepaintShowsItsPicture) {
-    QByteArray ini = defaultIni("intermediate");
-    Folder folder(&ini);
-    App app(folder);
-    ASSERT_TRUE(app.window->startUp());
-    app.window->show();
+    Started started("intermediate");
+    ASSERT_TRUE(started.start(true));
+    App& app = started.app;
     SSCommand* b = app.window->boardButton(0);
     QImage before = b->faceImage();
     QImage after;
@@ -348,11 +355,10 @@ TEST(Panels, EveryCaptionStaysInsideTheBevel) {
 }
 
 TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {
-    QByteArray ini = defaultIni("beginner");
-    Folder folder(&ini);
-    App app(folder);
-    ASSERT_TRUE(app.window->startUp());
-    app.window->show();
+    Started started("beginner");
+    ASSERT_TRUE(started.start(true));
+    Folder& folder = started.folder;
+    App& app = started.app;
     MainWindowPeer& w = *app.window;
     w.action(MenuItem::TwoPlayer)->trigger();
     EXPECT_TRUE(w.action(MenuItem::TwoPlayer)->isChecked());
@@ -579,11 +585,10 @@ void winTheBoard(App& app) {
 TEST(Play, ANewChampionIsInTheFileAsSoonAsTheTableShowsIt) {
     for (bool writable : {true, false}) {
         SCOPED_TRACE(writable ? "writable" : "cannot be written");
-        QByteArray ini = defaultIni("beginner");
-        Folder folder(&ini);
-        App app(folder);
-        ASSERT_TRUE(app.window->startUp());
-        app.window->show();
+        Started started("beginner");
+        ASSERT_TRUE(started.start(true));
+        Folder& folder = started.folder;
+        App& app = started.app;
         if (!writable) {
             QFile::remove(folder.path("pairlet.ini"));
             QDir(folder.dir.path()).mkdir("pairlet.ini");
@@ -620,6 +625,22 @@ void pumpUntil(Done done) {
 }
 
 enum class Where { Intro, Dialog, Board, Effect };
+
+// A window on the default file with the endings from outside wired to it as
+// main.cpp wires them (the logout and the lost display too, or only the
+// signals); its ending ends every loop.
+struct EndingFromOutside {
+    Started started;
+    OutsideEnding ending;
+    explicit EndingFromOutside(bool everyWay) {
+        started.app.onEnd = [] { QApplication::exit(0); };
+        MainWindowPeer* w = started.app.window.get();
+        if (everyWay)
+            ending.setHandlers({[w] { w->endFromOutside(); }, [w] { w->saveForSession(); }, [w] { w->saveAtExit(); }});
+        else
+            ending.setHandlers({[w] { w->endFromOutside(); }, {}, {}});
+    }
+};
 
 // A real signal, raised in this process, while the program is in each of its
 // states: the file is saved once and the program ends, after the running
@@ -732,14 +753,10 @@ TEST(OutsideEnding, ANameTypedInTheChampionBoxIsFiledAndSaved) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Folder folder(defaultIni());
-        App app(folder);
-        app.onEnd = [] { QApplication::exit(0); };
-        OutsideEnding ending;
-        ending.setHandlers({[&] { app.window->endFromOutside(); }, [&] { app.window->saveForSession(); },
-                            [&] { app.window->saveAtExit(); }});
-        ASSERT_TRUE(app.window->startUp());
-        app.window->show();
+        EndingFromOutside run(true);
+        ASSERT_TRUE(run.started.start(true));
+        Folder& folder = run.started.folder;
+        App& app = run.started.app;
         bool typed = false, tableShown = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -796,15 +813,11 @@ TEST(OutsideEnding, ASignalDuringASaveFailureMessageAddsNoOther) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Folder folder(defaultIni());
-        App app(folder);
-        app.onEnd = [] { QApplication::exit(0); };
-        OutsideEnding ending;
-        ending.setHandlers({[&] { app.window->endFromOutside(); }, {}, {}});
-        ASSERT_TRUE(app.window->startUp());
-        app.window->show();
-        QFile::remove(folder.path("pairlet.ini"));
-        QDir(folder.dir.path()).mkdir("pairlet.ini");  // every write fails
+        EndingFromOutside run(false);
+        ASSERT_TRUE(run.started.start(true));
+        App& app = run.started.app;
+        QFile::remove(run.started.folder.path("pairlet.ini"));
+        QDir(run.started.folder.dir.path()).mkdir("pairlet.ini");  // every write fails
         app.messages.onShow = [&] {
             if (app.messages.shown.size() > 1) return;
             raise(SIGTERM);
@@ -836,15 +849,50 @@ TEST(OutsideEnding, ASignalDuringASaveFailureMessageAddsNoOther) {
     }
 }
 
+// The default settings with LF line ends, which a save would make CR LF.
+QByteArray unsavedIni() {
+    QByteArray lf = defaultIni();
+    lf.replace("\r\n", "\n");
+    return lf;
+}
+
+// A copy of the program itself in the folder, beside its data; empty when
+// it could not be made.
+QString programIn(const Folder& folder) {
+    const QString program = folder.path("pairlet");
+    if (!QFile::copy(qEnvironmentVariable("PAIRLET_DATA_DIR") + "/pairlet", program)) return {};
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    return program;
+}
+
+// Starts the program headless, its errors on the test's; false when it did
+// not start or had no handlers for the ending signals within a minute.
+bool startHeadless(QProcess& child, const QString& program, QProcessEnvironment env) {
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, {});
+    if (!child.waitForStarted()) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const std::vector<int> ending = {SIGTERM, SIGINT, SIGHUP};
+    while (!test::CatchesSignals(child.processId(), ending) && std::chrono::steady_clock::now() < deadline)
+        QThread::msleep(2);
+    return test::CatchesSignals(child.processId(), ending);
+}
+
+QProcessEnvironment silentEnvironment() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    return env;
+}
+
 // The program itself, started headless in a folder of its own, waits at its
 // intro when the signals come.
 TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
-    QByteArray lf = defaultIni();
-    lf.replace("\r\n", "\n");
+    const QByteArray lf = unsavedIni();
     Folder folder(&lf);
-    const QString program = folder.path("pairlet");
-    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("PAIRLET_DATA_DIR") + "/pairlet", program));
-    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    const QString program = programIn(folder);
+    ASSERT_FALSE(program.isEmpty());
 
     struct Case {
         const char* what;
@@ -861,18 +909,8 @@ TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
         SCOPED_TRACE(c.what);
         folder.write("pairlet.ini", lf);
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("SDL_AUDIODRIVER", "dummy");
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(program, {});
-        ASSERT_TRUE(child.waitForStarted());
+        ASSERT_TRUE(startHeadless(child, program, silentEnvironment()));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        const std::vector<int> ending = {SIGTERM, SIGINT, SIGHUP};
-        while (!test::CatchesSignals(child.processId(), ending) && std::chrono::steady_clock::now() < deadline)
-            QThread::msleep(2);
-        ASSERT_TRUE(test::CatchesSignals(child.processId(), ending));
         for (size_t i = 0; i < c.sent.size(); ++i) {
             // The next one only once the handler has taken this one (the
             // first SIGINT gives SIGINT back to its default): pending
@@ -902,12 +940,10 @@ TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
 // saved, whether the signal comes while the sound is still connecting or
 // after it has given the server up.
 TEST(OutsideEnding, AHungSoundServerNeverHoldsTheEnding) {
-    QByteArray lf = defaultIni();
-    lf.replace("\r\n", "\n");
+    const QByteArray lf = unsavedIni();
     Folder folder(&lf);
-    const QString program = folder.path("pairlet");
-    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("PAIRLET_DATA_DIR") + "/pairlet", program));
-    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    const QString program = programIn(folder);
+    ASSERT_FALSE(program.isEmpty());
 
     const std::string socketPath = folder.path("pulse.sock").toStdString();
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -923,16 +959,9 @@ TEST(OutsideEnding, AHungSoundServerNeverHoldsTheEnding) {
         folder.write("pairlet.ini", lf);
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("SDL_AUDIODRIVER");
         env.insert("PULSE_SERVER", QString::fromStdString("unix:" + socketPath));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(program, {});
-        ASSERT_TRUE(child.waitForStarted());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!test::CatchesSignals(child.processId(), {SIGTERM}) && std::chrono::steady_clock::now() < deadline)
-            QThread::msleep(2);
+        ASSERT_TRUE(startHeadless(child, program, env));
         QThread::msleep(waitMs);
         const auto sent = std::chrono::steady_clock::now();
         kill(pid_t(child.processId()), SIGTERM);
