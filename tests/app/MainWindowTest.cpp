@@ -267,6 +267,66 @@ TEST(Play, AWholeGameByClickingEndsInTheChampionsTable) {
     EXPECT_TRUE(folder.read("pairlet.ini").contains("\r\nZoe,12\r\n"));
 }
 
+// The champion's name is asked for only once the winning click has
+// returned: the game has closed its pick and no window waits for the player
+// inside the game's own call.
+TEST(Play, TheChampionsNameIsAskedForOnceTheWinningClickHasReturned) {
+    Started started("beginner");
+    ASSERT_TRUE(started.start(true));
+    MainWindowPeer& w = *started.app.window;
+    bool returned = false, asked = false, closed = false;
+    test::ModalDriver driver({[&](QDialog* modal) {
+                                  asked = true;
+                                  EXPECT_TRUE(returned);
+                                  EXPECT_EQ(w.game().firstPick(), kNoPick);
+                                  EXPECT_FALSE(isBusy());
+                                  auto* champ = qobject_cast<ChampDialog*>(modal);
+                                  ASSERT_NE(champ, nullptr) << modal->objectName().toStdString();
+                                  champ->nameBox()->setText("Zoe");
+                                  champ->okButton()->click();
+                              },
+                              [&](QDialog* modal) {
+                                  auto* table = qobject_cast<TopTenDialog*>(modal);
+                                  ASSERT_NE(table, nullptr) << modal->objectName().toStdString();
+                                  closed = true;
+                                  table->okButton()->click();
+                              }});
+    for (const auto& pair : test::PairsOnBoard(w.game().board()))
+        for (int i : pair) QTest::mouseClick(w.boardButton(i), Qt::LeftButton);
+    returned = true;
+    EXPECT_FALSE(asked);
+    test::RunQueuedWindows(&w);
+    EXPECT_TRUE(asked && closed);
+    EXPECT_EQ(w.settings().champions[0], (Champion{"Zoe", 12}));
+}
+
+// Settings lines the game never writes itself: played as the nearest
+// option, written back byte for byte, until the player chooses.
+TEST(Play, OddSettingsLinesAreWrittenBackAsReadUntilChosen) {
+    for (bool choose : {false, true}) {
+        SCOPED_TRACE(choose ? "both chosen" : "as read");
+        const QByteArray ini = QByteArray::fromStdString(FormatSettings({"photos", "\tbeginner", StartingTable()}));
+        Folder folder(&ini);
+        App app(folder);
+        ASSERT_TRUE(app.window->startUp());
+        MainWindowPeer& w = *app.window;
+        EXPECT_EQ(w.game().layout().buttons, 48);
+        EXPECT_TRUE(w.action(MenuItem::Lib256)->isChecked());
+        EXPECT_FALSE(w.action(MenuItem::Lib16)->isChecked());
+        if (choose) {
+            w.action(MenuItem::Lib16)->trigger();
+            w.action(MenuItem::Intermediate)->trigger();
+        }
+        w.exitAction()->trigger();
+        const QByteArray saved = folder.read("pairlet.ini");
+        if (choose) {
+            EXPECT_EQ(saved, QByteArray::fromStdString(FormatSettings({"liball", "intermediate", StartingTable()})));
+        } else {
+            EXPECT_EQ(saved, ini);
+        }
+    }
+}
+
 TEST(Play, EffectsDrawOnTheButtonAndTheRepaintShowsItsPicture) {
     Started started("intermediate");
     ASSERT_TRUE(started.start(true));
@@ -352,6 +412,23 @@ TEST(Panels, EveryCaptionStaysInsideTheBevel) {
     }
     EXPECT_EQ(w.panel(Panel::Player1)->caption(), "Player No.1");
     EXPECT_EQ(w.panel(Panel::Player1)->size(), QSize(65, 41));
+}
+
+// The rules tell numbers; the window writes them as the panels show them.
+TEST(Panels, EachCountIsCaptionedWhereItIsShown) {
+    test::ShownApp app("intermediate");
+    ASSERT_TRUE(app.started);
+    struct Case {
+        Count what;
+        int n;
+        const char* caption;
+    };
+    for (const Case& c : {Case{Count::Clicks, 0, "Clicks: 0"}, Case{Count::Clicks, 32767, "Clicks: 32767"},
+                          Case{Count::Matches, 24, "Matches: 24"}, Case{Count::Score, 7, "7"},
+                          Case{Count::NewScore, 0, "0 "}}) {
+        app.window->setPanelCount(Panel::Matches, c.what, c.n);
+        EXPECT_EQ(app.window->panel(Panel::Matches)->caption(), c.caption);
+    }
 }
 
 TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {

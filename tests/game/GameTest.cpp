@@ -278,5 +278,77 @@ TEST(Options, CurrentBoardSizeChangesNothing) {
     }
 }
 
+// What each board size means, everywhere it is used.
+TEST(BoardSize, EachSizesButtonsIconsAndChampionsBlock) {
+    struct Case {
+        BoardSize size;
+        int buttons, columns, rows, side, iconOffset, firstChampionRow, lastChampionRow, pairs;
+    };
+    for (const Case& c : {Case{kBeginner, 12, 4, 3, 80, 24, 0, 9, 6}, Case{kIntermediate, 48, 8, 6, 40, 4, 10, 19, 24}}) {
+        SCOPED_TRACE(c.buttons);
+        const BoardLayout& l = BoardLayout::of(c.size);
+        EXPECT_EQ(l.buttons, c.buttons);
+        EXPECT_EQ(l.columns, c.columns);
+        EXPECT_EQ(l.rows, c.rows);
+        EXPECT_EQ(l.side, c.side);
+        EXPECT_EQ(l.iconOffset, c.iconOffset);
+        EXPECT_EQ(l.firstChampionRow, c.firstChampionRow);
+        EXPECT_EQ(l.lastChampionRow(), c.lastChampionRow);
+        EXPECT_EQ(l.pairs(), c.pairs);
+        // The 32-pixel notes sit in the middle of a face; the board covers
+        // the picture's 320 x 240, numbered down the columns.
+        EXPECT_EQ(2 * l.iconOffset + 32, l.side);
+        EXPECT_EQ(l.buttonRect(0), (Rect{8, 56, l.side, l.side}));
+        EXPECT_EQ(l.buttonRect(l.rows - 1).top, 56 + 240 - l.side);
+        EXPECT_EQ(l.buttonRect(l.rows).left, 8 + l.side);
+        EXPECT_EQ(l.buttonRect(l.buttons - 1), (Rect{8 + 320 - l.side, 56 + 240 - l.side, l.side, l.side}));
+    }
+}
+
+TEST(Deal, EachCellsSoundAndEffectAreWhatItsPicksPlay) {
+    Table t;
+    t.random.push({0.5f, 0.25f, 0.75f, 0.1f, 0.5f, 0.5f, 0.5f, 0.5f});
+    t.game.dealBoard();
+    const BoardCell cells[] = {{1, 0}, {13, 7}, {1, 0}, {2, 1}, {2, 1}, {12, 15},
+                               {12, 15}, {3, 2}, {3, 2}, {13, 7}, {4, 3}, {4, 3}};
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(t.game.board()[size_t(i)], cells[i]);
+        t.log.clear();
+        t.game.clickButton(i);
+        ASSERT_GE(t.log.size(), 2u);
+        EXPECT_EQ(t.log[0], "sound /app/" + cells[i].soundFile() + " 1");
+        EXPECT_EQ(t.log[1], "reveal " + std::to_string(i) + " " + std::to_string(cells[i].effect) + " up");
+        t.random.push({0.5f, 0.25f, 0.75f, 0.1f, 0.5f, 0.5f, 0.5f, 0.5f});
+        t.game.newGame();  // the same board, nothing picked
+    }
+    EXPECT_EQ((BoardCell{7, 0}).soundFile(), "07.wav");
+    EXPECT_EQ((BoardCell{24, 28}).soundFile(), "24.wav");
+}
+
+// A 48-button size the settings file spelled its own way: it plays as 48
+// buttons, and choosing 48 buttons still deals a new board and names it.
+TEST(Options, AnUnnamedSizeIsNamedWhenChosen) {
+    Table t(kIntermediate);
+    t.game.useOptions({PictureLibrary::Photographs, kIntermediate, true, false});
+    t.game.dealBoard();
+    EXPECT_EQ(t.view.visibleButtons(), 48);
+    const int deals = t.random.reseeds;
+    t.game.clickIntermediate();
+    EXPECT_EQ(t.random.reseeds, deals + 1);  // dealt anew
+    EXPECT_TRUE(t.game.options().sizeNamed);
+    t.game.clickIntermediate();
+    EXPECT_EQ(t.random.reseeds, deals + 1);  // now the current size: nothing
+
+    // Any choice names the option it sets, and only that one.
+    Table u(kIntermediate);
+    u.game.useOptions({PictureLibrary::Photographs, kIntermediate, false, false});
+    u.game.clickLib256();
+    EXPECT_TRUE(u.game.options().libraryNamed);
+    EXPECT_FALSE(u.game.options().sizeNamed);
+    u.game.clickTwoPlayer();
+    EXPECT_TRUE(u.game.options().sizeNamed);
+}
+
 }  // namespace
 }  // namespace pairlet
