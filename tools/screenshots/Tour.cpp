@@ -138,7 +138,7 @@ std::map<int, int> pairsOf(const Game& game) {
     const auto& board = game.board();
     for (size_t i = 0; i < board.size(); ++i)
         for (size_t j = i + 1; j < board.size(); ++j)
-            if (board[i].first == board[j].first) {
+            if (board[i].sound == board[j].sound) {
                 partner[int(i)] = int(j);
                 partner[int(j)] = int(i);
             }
