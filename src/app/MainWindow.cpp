@@ -128,9 +128,9 @@ void MainWindow::buildControls() {
     panels_[Panel::Player1]->setCaption(QStringLiteral("Player No.1"));
     panels_[Panel::Player2]->setCaption(QStringLiteral("Player No.2"));
     panels_[Panel::Player1]->setForeColour(kRed);
-    keyboard_ = std::make_unique<BoardKeyboard>(buttons_, static_cast<ControlArea*>(client_), commands_[Command::NewGame],
-                                                commands_[Command::Goodbye], [this]() -> const BoardLayout& { return game_->layout(); },
-                                                [this] { return game_->firstPick(); });
+    keyboard_ = std::make_unique<BoardKeyboard>(
+        buttons_, static_cast<ControlArea*>(client_), commands_[Command::NewGame], commands_[Command::Goodbye],
+        [this]() -> const BoardLayout& { return game_->layout(); }, [this] { return game_->firstPick(); });
     names_ = std::make_unique<ScreenReaderNames>(buttons_, picture_, panels_, *game_, clues_);
     // The top buttons lie above the board in stacking order.
     for (auto& [c, b] : commands_) b->raise();
@@ -267,8 +267,10 @@ void MainWindow::reportWriteFailure(const WriteResult& result, const QString& fa
 
 bool MainWindow::save() {
     WriteResult result = writeSettings();
-    if (!result.ok && !messages_.open())
-        reportWriteFailure(result, QStringLiteral("The champions and settings could not be saved"), QStringLiteral("to"));
+    if (!result.ok && !messages_.open()) {
+        reportWriteFailure(result, QStringLiteral("The champions and settings could not be saved"),
+                           QStringLiteral("to"));
+    }
     return result.ok;
 }
 
@@ -310,8 +312,8 @@ void MainWindow::checkChampion(int clicks, int lastRow) {
 
 void MainWindow::resetHighScores() {
     const Settings& read = champions_.settings();
-    WriteResult result =
-        champions_.reset(LibraryLine(game_->options(), read.pictureLibrary), SizeLine(game_->options(), read.boardSize));
+    WriteResult result = champions_.reset(LibraryLine(game_->options(), read.pictureLibrary),
+                                          SizeLine(game_->options(), read.boardSize));
     if (!result.ok) {
         reportWriteFailure(result, QStringLiteral("The champions could not be reset"), QStringLiteral("in"));
         return;

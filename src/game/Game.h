@@ -76,7 +76,8 @@ public:
     bool cartoonsChecked() const;
     bool photographsChecked() const;
 
-    // Start-up: the options read from the settings file; nothing is shown.
+    // The options the settings file holds, at start-up and after a reset;
+    // nothing is shown.
     void useOptions(const Options& options) { options_ = options; }
     // Start-up: the one-player layout of the top buttons and panels.
     void layOutOnePlayer();

@@ -213,9 +213,12 @@ TEST(Picks, ClickCountStopsAtItsLargestValue) {
 TEST(Options, LibraryToggles) {
     using L = PictureLibrary;
     struct Case { bool cartoons, photos; bool clickCartoons; bool afterCartoons, afterPhotos; PictureLibrary lib; };
-    for (const Case& c : {Case{true, false, true, false, true, L::Photographs}, Case{true, false, false, true, true, L::Both},
-                          Case{false, true, true, true, true, L::Both}, Case{false, true, false, true, false, L::Cartoons},
-                          Case{true, true, true, false, true, L::Photographs}, Case{true, true, false, true, false, L::Cartoons}}) {
+    for (const Case& c : {Case{true, false, true, false, true, L::Photographs},
+                          Case{true, false, false, true, true, L::Both},
+                          Case{false, true, true, true, true, L::Both},
+                          Case{false, true, false, true, false, L::Cartoons},
+                          Case{true, true, true, false, true, L::Photographs},
+                          Case{true, true, false, true, false, L::Cartoons}}) {
         Table t(kBeginner, c.cartoons && c.photos ? L::Both : c.cartoons ? L::Cartoons : L::Photographs);
         if (c.clickCartoons) t.game.clickLib16();
         else t.game.clickLib256();
@@ -284,7 +287,8 @@ TEST(BoardSize, EachSizesButtonsIconsAndChampionsBlock) {
         BoardSize size;
         int buttons, columns, rows, side, iconOffset, firstChampionRow, lastChampionRow, pairs;
     };
-    for (const Case& c : {Case{kBeginner, 12, 4, 3, 80, 24, 0, 9, 6}, Case{kIntermediate, 48, 8, 6, 40, 4, 10, 19, 24}}) {
+    for (const Case& c : {Case{kBeginner, 12, 4, 3, 80, 24, 0, 9, 6},  //
+                          Case{kIntermediate, 48, 8, 6, 40, 4, 10, 19, 24}}) {
         SCOPED_TRACE(c.buttons);
         const BoardLayout& l = BoardLayout::of(c.size);
         EXPECT_EQ(l.buttons, c.buttons);
