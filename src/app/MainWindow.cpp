@@ -197,17 +197,19 @@ std::vector<std::string> MainWindow::missingDataFiles() const {
     return missing;
 }
 
+bool MainWindow::refuseStart(const QString& why) {
+    setBusy(false);
+    messages_.stop(nullptr, why, QStringLiteral("PAIRLET INFORMATION"));
+    ending_.abandon();
+    return false;
+}
+
 bool MainWindow::startUp() {
     setBusy(true);
 
     if (!champions_.load()) {
-        setBusy(false);
-        messages_.stop(nullptr,
-                                QStringLiteral("Make sure the PAIRLET.INI file is in the same directory as the "
-                                               "PAIRLET.EXE file."),
-                                QStringLiteral("PAIRLET INFORMATION"));
-        ending_.abandon();
-        return false;
+        return refuseStart(
+            QStringLiteral("Make sure the PAIRLET.INI file is in the same directory as the PAIRLET.EXE file."));
     }
     game_->useOptions(OptionsOf(champions_.settings().pictureLibrary, champions_.settings().boardSize));
 
@@ -215,13 +217,8 @@ bool MainWindow::startUp() {
     if (!missing.empty()) {
         QStringList names;
         for (const auto& m : missing) names << QString::fromStdString(m);
-        setBusy(false);
-        messages_.stop(nullptr,
-                                QStringLiteral("Pairlet cannot start: these files are missing from %1\n\n%2")
-                                    .arg(displayPath(services_.appDir), names.join(QStringLiteral(", "))),
-                                QStringLiteral("PAIRLET INFORMATION"));
-        ending_.abandon();
-        return false;
+        return refuseStart(QStringLiteral("Pairlet cannot start: these files are missing from %1\n\n%2")
+                               .arg(displayPath(services_.appDir), names.join(QStringLiteral(", "))));
     }
 
     ending_.gameStarted();

@@ -133,6 +133,8 @@ private:
     // Tests reach the controls through it (tests/support/MainWindowPeer.h).
     friend class MainWindowPeer;
 
+    // The program cannot start: says why, and the ending is given up; false.
+    bool refuseStart(const QString& why);
     void build();
     void buildMenus();
     void buildControls();
