@@ -36,7 +36,7 @@ inline std::string CheckNameEntry(std::string_view bytes, const std::string& pat
     if (!file.load()) return "the starting file could not be read";
     const std::string name = NameToFile(typed);
     const double score = double(1 + bytes.size() % 499);
-    InsertChampion(file.table(), "intermediate", name, score);
+    InsertChampion(file.table(), 10, name, score);  // the 48-button block
     const WriteResult saved = file.save("lib16", "intermediate");
     if (!saved.ok) {
         // Only a file the next start would refuse is not written.

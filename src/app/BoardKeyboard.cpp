@@ -10,12 +10,12 @@
 namespace pairlet {
 
 BoardKeyboard::BoardKeyboard(const Buttons& buttons, ControlArea* area, QWidget* spare, QWidget* goodbye,
-                             std::function<std::string()> boardSize, std::function<int()> openPick)
+                             std::function<const BoardLayout&()> layout, std::function<int()> openPick)
     : buttons_(buttons),
       area_(area),
       spare_(spare),
       goodbye_(goodbye),
-      boardSize_(std::move(boardSize)),
+      layout_(std::move(layout)),
       openPick_(std::move(openPick)) {
     for (SSCommand* b : buttons_) {
         // Only the board's tab stop takes Tab; arrows move between buttons.
@@ -51,7 +51,7 @@ bool BoardKeyboard::move(int from, int key) {
     }
     std::vector<bool> shown(buttons_.size());
     for (size_t i = 0; i < buttons_.size(); ++i) shown[i] = !buttons_[i]->isHidden();
-    const int to = MoveOnBoard(BoardLayout::of(boardSize_()), shown, from, move);
+    const int to = MoveOnBoard(layout_(), shown, from, move);
     if (to != from && to >= 0) buttons_[size_t(to)]->setFocus(Qt::TabFocusReason);
     return true;
 }

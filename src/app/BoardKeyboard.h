@@ -20,11 +20,11 @@ class SSCommand;
 class BoardKeyboard : public QObject {
 public:
     using Buttons = std::array<SSCommand*, kAllButtons>;
-    // boardSize tells the layout the arrows follow; spare (New Game) takes
+    // layout tells the board the arrows follow; spare (New Game) takes
     // the focus while the board is empty; the focus is never left on
     // goodbye, where one Enter would end the program.
     BoardKeyboard(const Buttons& buttons, ControlArea* area, QWidget* spare, QWidget* goodbye,
-                  std::function<std::string()> boardSize, std::function<int()> openPick);
+                  std::function<const BoardLayout&()> layout, std::function<int()> openPick);
 
     // Around a deal, a mode switch or a judged guess: the focus stays where
     // it is while buttons vanish and come back, then moves once: to the
@@ -55,7 +55,7 @@ private:
     ControlArea* area_;
     QWidget* spare_;
     QWidget* goodbye_;
-    std::function<std::string()> boardSize_;
+    std::function<const BoardLayout&()> layout_;
     std::function<int()> openPick_;  // vanishes with its partner: no place for the focus
     int tabStop_ = -1;
     bool refocus_ = false;  // the board emptied under the focus

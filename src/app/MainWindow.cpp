@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "app/SettingsOptions.h"
 #include "system/Files.h"
 #include "widgets/Announcer.h"
 #include "widgets/Widgets.h"
@@ -61,7 +62,7 @@ MainWindow::MainWindow(Services services)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     styleWindow(this, kGrey);
-    game_ = std::make_unique<Game>(state_, *this, services_.random);
+    game_ = std::make_unique<Game>(services_.appDir, *this, services_.random);
     winner_.setInterval(500);
     connect(&winner_, &QTimer::timeout, this, [this] { game_->winnerTick(); });
 }
@@ -114,7 +115,7 @@ void MainWindow::buildControls() {
 
     for (int i = 0; i < kAllButtons; ++i) {
         auto* b = new SSCommand(client_);
-        b->setGeometry(toQRect(BoardLayout::of("intermediate").buttonRect(i)));
+        b->setGeometry(toQRect(BoardLayout::of(BoardSize::Intermediate).buttonRect(i)));
         buttons_[size_t(i)] = b;
         connect(b, &SSCommand::clicked, this, [this, i] { game_->clickButton(i); });
     }
@@ -127,9 +128,9 @@ void MainWindow::buildControls() {
     panels_[Panel::Player1]->setCaption(QStringLiteral("Player No.1"));
     panels_[Panel::Player2]->setCaption(QStringLiteral("Player No.2"));
     panels_[Panel::Player1]->setForeColour(kRed);
-    keyboard_ = std::make_unique<BoardKeyboard>(buttons_, static_cast<ControlArea*>(client_), commands_[Command::NewGame],
-                                                commands_[Command::Goodbye], [this] { return state_.boardSize; },
-                                                [this] { return game_->firstPick(); });
+    keyboard_ = std::make_unique<BoardKeyboard>(
+        buttons_, static_cast<ControlArea*>(client_), commands_[Command::NewGame], commands_[Command::Goodbye],
+        [this]() -> const BoardLayout& { return game_->layout(); }, [this] { return game_->firstPick(); });
     names_ = std::make_unique<ScreenReaderNames>(buttons_, picture_, panels_, *game_, clues_);
     // The top buttons lie above the board in stacking order.
     for (auto& [c, b] : commands_) b->raise();
@@ -189,9 +190,6 @@ void MainWindow::withFocusKept(const std::function<void()>& change) {
     keyboard_->release();
 }
 
-SSCommand* MainWindow::command(Command c) const { return commands_.at(c); }
-SSPanel* MainWindow::panel(Panel p) const { return panels_.at(p); }
-
 std::vector<std::string> MainWindow::missingDataFiles() const {
     std::vector<std::string> missing;
     for (const auto& name : BoardDataFiles())
@@ -199,35 +197,28 @@ std::vector<std::string> MainWindow::missingDataFiles() const {
     return missing;
 }
 
+bool MainWindow::refuseStart(const QString& why) {
+    setBusy(false);
+    messages_.stop(nullptr, why, QStringLiteral("PAIRLET INFORMATION"));
+    ending_.abandon();
+    return false;
+}
+
 bool MainWindow::startUp() {
     setBusy(true);
-    state_.appDir = services_.appDir;
-    state_.newChampion = false;
-    state_.guessWinner.clear();
 
     if (!champions_.load()) {
-        setBusy(false);
-        messages_.stop(nullptr,
-                                QStringLiteral("Make sure the PAIRLET.INI file is in the same directory as the "
-                                               "PAIRLET.EXE file."),
-                                QStringLiteral("PAIRLET INFORMATION"));
-        ending_.abandon();
-        return false;
+        return refuseStart(
+            QStringLiteral("Make sure the PAIRLET.INI file is in the same directory as the PAIRLET.EXE file."));
     }
-    state_.pictureLibrary = champions_.settings().pictureLibrary;
-    state_.boardSize = champions_.settings().boardSize;
+    game_->useOptions(OptionsOf(champions_.settings().pictureLibrary, champions_.settings().boardSize));
 
     auto missing = missingDataFiles();
     if (!missing.empty()) {
         QStringList names;
         for (const auto& m : missing) names << QString::fromStdString(m);
-        setBusy(false);
-        messages_.stop(nullptr,
-                                QStringLiteral("Pairlet cannot start: these files are missing from %1\n\n%2")
-                                    .arg(displayPath(services_.appDir), names.join(QStringLiteral(", "))),
-                                QStringLiteral("PAIRLET INFORMATION"));
-        ending_.abandon();
-        return false;
+        return refuseStart(QStringLiteral("Pairlet cannot start: these files are missing from %1\n\n%2")
+                               .arg(displayPath(services_.appDir), names.join(QStringLiteral(", "))));
     }
 
     ending_.gameStarted();
@@ -250,25 +241,32 @@ bool MainWindow::startUp() {
     adjustSize();
     setFixedSize(sizeHint());
     placeModal(this);
-    if (state_.boardSize == "beginner") game_->hideAllButtons();
+    if (game_->boardSize() == BoardSize::Beginner) game_->hideAllButtons();
     game_->dealBoard();
     setBusy(false);
     return true;
 }
 
-WriteResult MainWindow::writeSettings() { return champions_.save(state_.pictureLibrary, state_.boardSize); }
+WriteResult MainWindow::writeSettings() {
+    const Settings& read = champions_.settings();
+    return champions_.save(LibraryLine(game_->options(), read.pictureLibrary),
+                           SizeLine(game_->options(), read.boardSize));
+}
+
+void MainWindow::reportWriteFailure(const WriteResult& result, const QString& failed, const QString& where) {
+    // No home, no per-user file: the shipped one was played on.
+    const std::string& path = champions_.path();
+    const QString text = path.empty() ? failed + QStringLiteral(": there is no home folder (HOME is not set).")
+                                      : QStringLiteral("%1 %2 %3:\n%4")
+                                            .arg(failed, where, displayPath(path), QString::fromStdString(result.error));
+    messages_.stop(this, text, QStringLiteral("PAIRLET INFORMATION"));
+}
 
 bool MainWindow::save() {
     WriteResult result = writeSettings();
     if (!result.ok && !messages_.open()) {
-        // No home, no per-user file: the shipped one was played on.
-        const QString text =
-            settingsPath().empty()
-                ? QStringLiteral("The champions and settings could not be saved: there is no home folder (HOME is "
-                                 "not set).")
-                : QStringLiteral("The champions and settings could not be saved to %1:\n%2")
-                      .arg(displayPath(settingsPath()), QString::fromStdString(result.error));
-        messages_.stop(this, text, QStringLiteral("PAIRLET INFORMATION"));
+        reportWriteFailure(result, QStringLiteral("The champions and settings could not be saved"),
+                           QStringLiteral("to"));
     }
     return result.ok;
 }
@@ -283,9 +281,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-ChampionContext MainWindow::championContext() {
-    return {champions_.table(), state_.boardSize, state_.clickCount, state_.newChampion, state_.champName,
-            messages_, [this] { save(); },
+ChampionContext MainWindow::championContext(int clicks) {
+    return {champions_.table(), game_->layout().firstChampionRow, clicks, messages_, [this] { save(); },
             [this](int place, double score) {
                 game_->championFiled(place, static_cast<int>(score));
                 announcer_->flush();  // before the table is read out
@@ -294,33 +291,31 @@ ChampionContext MainWindow::championContext() {
 }
 
 void MainWindow::highScores() {
-    state_.newChampion = false;
-    ChampionContext ctx = championContext();
+    ChampionContext ctx = championContext(0);
     ShowTopTen(this, ctx);
 }
 
-void MainWindow::won(int, int lastRow) { checkChampion(lastRow); }
+void MainWindow::won(int clicks, int lastRow) {
+    QMetaObject::invokeMethod(this, [this, clicks, lastRow] { checkChampion(clicks, lastRow); }, Qt::QueuedConnection);
+}
 
-void MainWindow::checkChampion(int lastRow) {
+void MainWindow::checkChampion(int clicks, int lastRow) {
+    if (ending_.ended()) return;
     // The win is told before the window asking for a name.
     announcer_->flush();
-    ChampionContext ctx = championContext();
+    ChampionContext ctx = championContext(clicks);
     CheckChampion(this, lastRow, ctx);
 }
 
 void MainWindow::resetHighScores() {
-    WriteResult result = champions_.reset(state_.pictureLibrary, state_.boardSize);
+    const Settings& read = champions_.settings();
+    WriteResult result = champions_.reset(LibraryLine(game_->options(), read.pictureLibrary),
+                                          SizeLine(game_->options(), read.boardSize));
     if (!result.ok) {
-        const QString text =
-            settingsPath().empty()
-                ? QStringLiteral("The champions could not be reset: there is no home folder (HOME is not set).")
-                : QStringLiteral("The champions could not be reset in %1:\n%2")
-                      .arg(displayPath(settingsPath()), QString::fromStdString(result.error));
-        messages_.stop(this, text, QStringLiteral("PAIRLET INFORMATION"));
+        reportWriteFailure(result, QStringLiteral("The champions could not be reset"), QStringLiteral("in"));
         return;
     }
-    state_.pictureLibrary = champions_.settings().pictureLibrary;
-    state_.boardSize = champions_.settings().boardSize;
+    game_->useOptions(OptionsOf(champions_.settings().pictureLibrary, champions_.settings().boardSize));
 }
 
 void MainWindow::guess() {
@@ -328,7 +323,7 @@ void MainWindow::guess() {
     ShowGuess(
         this,
         [this](const QString& typed) {
-            withFocusKept([&] { game_->guessJudged(IsRightGuess(state_.pictureName, typed)); });
+            withFocusKept([&] { game_->guess(typed.toStdString()); });
         },
         names_->clues());
 }
@@ -378,8 +373,14 @@ void MainWindow::setPanelGeometry(Panel p, const Rect& r) { panels_[p]->setGeome
 void MainWindow::setPanelVisible(Panel p, bool visible) { panels_[p]->setVisible(visible); }
 void MainWindow::setPanelEnabled(Panel p, bool enabled) { panels_[p]->setEnabled(enabled); }
 
-void MainWindow::setPanelCaption(Panel p, const std::string& caption) {
-    panels_[p]->setCaption(QString::fromStdString(caption));
+void MainWindow::setPanelCount(Panel p, Count what, int n) {
+    const QString number = QString::number(n);
+    switch (what) {
+    case Count::Clicks: panels_[p]->setCaption(QStringLiteral("Clicks: ") + number); break;
+    case Count::Matches: panels_[p]->setCaption(QStringLiteral("Matches: ") + number); break;
+    case Count::Score: panels_[p]->setCaption(number); break;
+    case Count::NewScore: panels_[p]->setCaption(number + QStringLiteral(" ")); break;
+    }
 }
 
 void MainWindow::setPanelColour(Panel p, Colour c) {
@@ -409,12 +410,12 @@ void MainWindow::setBusy(bool busy) {
 }
 
 void MainWindow::playRevealEffect(int index, int effect, Face icon) {
-    effects_->setIconOffset(iconOffsetFor(state_.boardSize));
+    effects_->setIconOffset(game_->layout().iconOffset);
     effects_->playRevealEffect(index, effect, icon == Face::Up ? surfaces_.redNotes : surfaces_.blkNotes);
 }
 
 void MainWindow::playCoverEffect(int index, int effect) {
-    effects_->setIconOffset(iconOffsetFor(state_.boardSize));
+    effects_->setIconOffset(game_->layout().iconOffset);
     effects_->playCoverEffect(index, effect);
 }
 

@@ -94,24 +94,6 @@ public:
     void saveForSession() { ending_.forSession(); }
     void saveAtExit() { ending_.atExit(); }
 
-    const std::string& settingsPath() const { return champions_.path(); }
-    ProgramState& state() { return state_; }
-    Settings& settings() { return champions_.settings(); }
-    Game& game() { return *game_; }
-    SSCommand* boardButton(int i) const { return buttons_[size_t(i)]; }
-    SSCommand* command(Command c) const;
-    SSPanel* panel(Panel p) const;
-    QAction* action(MenuItem m) const { return menu_.at(m); }
-    QAction* newGameAction() const { return newGameAction_; }
-    QAction* exitAction() const { return exitAction_; }
-    QAction* resetAction() const { return resetAction_; }
-    QLabel* picture() const { return picture_; }
-    QWidget* client() const { return client_; }
-    QTimer& winnerTimer() { return winner_; }
-    Announcer& announcer() { return *announcer_; }
-    const ScreenReaderNames& screenReaderNames() const { return *names_; }
-    int saveCount() const { return champions_.saveCount(); }
-
     // BoardView
     void setButtonVisible(int index, bool visible) override;
     void setButtonEnabled(int index, bool enabled) override;
@@ -125,7 +107,7 @@ public:
     void setPanelGeometry(Panel p, const Rect& r) override;
     void setPanelVisible(Panel p, bool visible) override;
     void setPanelEnabled(Panel p, bool enabled) override;
-    void setPanelCaption(Panel p, const std::string& caption) override;
+    void setPanelCount(Panel p, Count what, int n) override;
     void setPanelColour(Panel p, Colour c) override;
     void setMenuChecked(MenuItem m, bool checked) override;
     void setMenuEnabled(MenuItem m, bool enabled) override;
@@ -135,7 +117,9 @@ public:
     void playRevealEffect(int index, int effect, Face icon) override;
     void playCoverEffect(int index, int effect) override;
 
-    // GameListener
+    // GameListener: the champion's name is asked for once the winning
+    // click has been dealt with, so no window waits for the player inside
+    // the game's own call.
     void won(int clicks, int lastRow) override;
 
     // ButtonSurfaces
@@ -146,24 +130,30 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Tests reach the controls through it (tests/support/MainWindowPeer.h).
+    friend class MainWindowPeer;
+
+    // The program cannot start: says why, and the ending is given up; false.
+    bool refuseStart(const QString& why);
     void build();
     void buildMenus();
     void buildControls();
     void onMenu(MenuItem m);
     // A change that may deal a new board: the focus moves once at most.
     void withFocusKept(const std::function<void()>& change);
-    ChampionContext championContext();
+    ChampionContext championContext(int clicks);
     void highScores();
-    void checkChampion(int lastRow);
+    void checkChampion(int clicks, int lastRow);
     void resetHighScores();
     void guess();
     bool save();
     WriteResult writeSettings();
+    // Tells the player a write failed: what failed, then where or why.
+    void reportWriteFailure(const WriteResult& result, const QString& failed, const QString& where);
     std::vector<std::string> missingDataFiles() const;
 
     Services services_;
     CountedMessages messages_{services_.messages};
-    ProgramState state_;
     ChampionsFile champions_;
     EffectSurfaces surfaces_;
     std::unique_ptr<EffectPlayer> effects_;

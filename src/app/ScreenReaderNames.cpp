@@ -12,8 +12,6 @@ namespace {
 
 QString faceText(Face face) { return face == Face::Up ? QStringLiteral("face up") : QStringLiteral("face down"); }
 
-const char* sizeOf(int buttons) { return buttons == 12 ? "beginner" : "intermediate"; }
-
 }  // namespace
 
 ScreenReaderNames::ScreenReaderNames(const Buttons& buttons, QLabel* picture, const std::map<Panel, SSPanel*>& panels,
@@ -23,7 +21,7 @@ ScreenReaderNames::ScreenReaderNames(const Buttons& buttons, QLabel* picture, co
 }
 
 QString ScreenReaderNames::buttonName(int index, const BoardLayout& layout) {
-    const int columns = layout.buttons / layout.rows;
+    const int columns = layout.columns;
     const int row = index % layout.rows;
     const int column = index / layout.rows;
     return QStringLiteral("Button %1, row %2, column %3").arg(row * columns + column + 1).arg(row + 1).arg(column + 1);
@@ -40,16 +38,16 @@ void ScreenReaderNames::nameAll() {
 }
 
 void ScreenReaderNames::nameButtons() {
-    const BoardLayout layout = BoardLayout::of(sizeOf(boardButtons_));
+    const BoardLayout& layout = BoardLayout::of(boardSize_);
     for (int i = 0; i < kAllButtons; ++i) {
         const QString name = i < layout.buttons ? buttonName(i, layout) : QStringLiteral("Button %1").arg(i + 1);
         if (buttons_[size_t(i)]->accessibleName() != name) buttons_[size_t(i)]->setAccessibleName(name);
     }
 }
 
-void ScreenReaderNames::dealt(int buttons) {
-    if (buttons == boardButtons_) return;
-    boardButtons_ = buttons;
+void ScreenReaderNames::dealt(int) {
+    if (game_.boardSize() == boardSize_) return;
+    boardSize_ = game_.boardSize();
     if (named_) nameButtons();
 }
 

@@ -49,7 +49,7 @@ private:
     const Game& game_;
     const PictureClues& pictureClues_;
     std::array<QString, kAllButtons> faces_;  // told once named
-    int boardButtons_ = kAllButtons;
+    BoardSize boardSize_ = BoardSize::Intermediate;  // all buttons named until a deal
     QString clues_;
     bool named_ = false;
 };

@@ -14,15 +14,12 @@ ChampionsTable StartingTable() {
     return t;
 }
 
-int FirstChampionRow(const std::string& boardSize) { return boardSize == "beginner" ? 0 : 10; }
-
 bool Qualifies(const ChampionsTable& table, int lastRow, int16_t clickCount) {
     return clickCount < table[lastRow].score;
 }
 
-int InsertChampion(ChampionsTable& table, const std::string& boardSize, const std::string& name,
-                   double score) {
-    const int f = FirstChampionRow(boardSize);
+int InsertChampion(ChampionsTable& table, int firstRow, const std::string& name, double score) {
+    const int f = firstRow;
     int r = f + 9;
     table[r] = {name, score};
     while (r - 1 > f && table[r].score < table[r - 1].score) {
@@ -38,8 +35,8 @@ int InsertChampion(ChampionsTable& table, const std::string& boardSize, const st
 
 ChampionsTable MergeChampions(const ChampionsTable& now, const ChampionsTable& base, const ChampionsTable& mine) {
     ChampionsTable merged = now;
-    for (const char* boardSize : {"beginner", "intermediate"}) {
-        const size_t f = size_t(FirstChampionRow(boardSize));
+    for (const int block : {0, 10}) {
+        const size_t f = size_t(block);
         std::vector<Champion> old(base.begin() + f, base.begin() + f + 10);
         for (size_t r = f; r < f + 10; ++r) {
             auto same = std::find(old.begin(), old.end(), mine[r]);
@@ -47,7 +44,7 @@ ChampionsTable MergeChampions(const ChampionsTable& now, const ChampionsTable& b
                 old.erase(same);  // there before: the other copy's file decides
                 continue;
             }
-            if (mine[r].score < merged[f + 9].score) InsertChampion(merged, boardSize, mine[r].name, mine[r].score);
+            if (mine[r].score < merged[f + 9].score) InsertChampion(merged, block, mine[r].name, mine[r].score);
         }
     }
     return merged;

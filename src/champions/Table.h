@@ -10,19 +10,16 @@
 
 namespace pairlet {
 
-// First table row of the board's block: 0 for "beginner", else 10.
-int FirstChampionRow(const std::string& boardSize);
-
 // The table a reset writes: "Quib" with 25, 50, ... 500 clicks.
 ChampionsTable StartingTable();
 
 // A game qualifies when its clicks are strictly fewer than the score in lastRow.
 bool Qualifies(const ChampionsTable& table, int lastRow, int16_t clickCount);
 
-// Files (name, score) into the board's block in place of its tenth row and
-// moves it up in rank order; returns the display row (0..9) to highlight.
-int InsertChampion(ChampionsTable& table, const std::string& boardSize, const std::string& name,
-                   double score);
+// Files (name, score) into the block of ten starting at firstRow (0 or 10)
+// in place of its tenth row and moves it up in rank order; returns the
+// display row (0..9) to highlight.
+int InsertChampion(ChampionsTable& table, int firstRow, const std::string& name, double score);
 
 // Another copy of the program wrote `now` over `base`, the table this copy
 // last read or wrote; `mine` is base with this copy's champions filed since.

@@ -40,6 +40,4 @@ void EffectPlayer::playCoverEffect(int index, int effect) {
     effects::coverEffects()[effect](run);
 }
 
-int iconOffsetFor(const std::string& boardSize) { return boardSize == "beginner" ? 24 : 4; }
-
 }  // namespace pairlet

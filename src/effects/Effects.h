@@ -37,7 +37,4 @@ private:
     int offset_ = 4;
 };
 
-// Icon offset of a board size: 24 for "beginner", 4 for any other value.
-int iconOffsetFor(const std::string& boardSize);
-
 }  // namespace pairlet

@@ -8,6 +8,13 @@ enum class Command { NewGame, Guess, Goodbye };
 enum class Panel { Clicks, Matches, Player1, Player2 };
 enum class MenuItem { Lib16, Lib256, Beginner, Intermediate, TwoPlayer, HighScores };
 enum class Colour { WindowText, Red };
+// What the number on a count panel counts; the window writes its caption.
+enum class Count {
+    Clicks,    // one player's clicks, labelled
+    Matches,   // one player's matches, labelled
+    Score,     // a player's matches in a competition, bare
+    NewScore,  // a new competition board's zero, bare and padded
+};
 
 // Pixel rectangle in the client area of the main window.
 struct Rect {
@@ -39,7 +46,7 @@ public:
     virtual void setPanelGeometry(Panel p, const Rect& r) = 0;
     virtual void setPanelVisible(Panel p, bool visible) = 0;
     virtual void setPanelEnabled(Panel p, bool enabled) = 0;
-    virtual void setPanelCaption(Panel p, const std::string& caption) = 0;
+    virtual void setPanelCount(Panel p, Count what, int n) = 0;
     virtual void setPanelColour(Panel p, Colour c) = 0;
 
     virtual void setMenuChecked(MenuItem m, bool checked) = 0;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/Numbers.h"
+#include "game/Answers.h"
 
 namespace pairlet {
 
@@ -38,11 +40,13 @@ std::vector<std::string> BoardDataFiles() {
     return names;
 }
 
-Game::Game(ProgramState& state, BoardView& view, Random& random) : state_(state), view_(view), random_(random) {}
+std::string BoardCell::soundFile() const { return TwoDigits(sound) + ".wav"; }
 
-int Game::effectOf(int index) const {
-    const std::string& text = board_[static_cast<size_t>(index)].second;
-    return static_cast<int>(std::lround(std::strtod(text.c_str(), nullptr)));
+Game::Game(std::string appDir, BoardView& view, Random& random)
+    : appDir_(std::move(appDir)), view_(view), random_(random) {}
+
+std::string Game::firstSound() const {
+    return firstPick_ == kNoPick ? std::string() : board_[static_cast<size_t>(firstPick_)].soundFile();
 }
 
 void Game::layOutOnePlayer() {
@@ -62,17 +66,16 @@ void Game::hideAllButtons() {
 }
 
 void Game::dealBoard() {
-    const BoardLayout layout = BoardLayout::of(state_.boardSize);
+    const BoardLayout& layout = this->layout();
     const int n = layout.buttons;
     board_.assign(static_cast<size_t>(n), {});
 
-    if (n == 48) {
+    if (options_.size == BoardSize::Intermediate) {
         view_.setMenuChecked(MenuItem::Beginner, false);
         view_.setMenuChecked(MenuItem::Intermediate, true);
         if (twoPlayerMode_) {
             // The last game's winner starts; player 1 after a tie.
-            bool player2 = state_.guessWinner == "PLAYER 2" ||
-                           (state_.guessWinner != "PLAYER 1" && matchCount_ > state_.clickCount);
+            bool player2 = guessWinner_ ? *guessWinner_ == Player::Two : player2Matches_ > player1Matches_;
             turn_ = player2 ? Player::Two : Player::One;
             showTurn();
         }
@@ -98,42 +101,39 @@ void Game::dealBoard() {
         int effect = takeAt(effects, drawIndex(static_cast<int>(effects.size()), random_.next()));
         for (int k = 0; k < 2; ++k) {
             int pos = takeAt(free, drawIndex(static_cast<int>(free.size()), random_.next()));
-            board_[static_cast<size_t>(pos)] = {std::to_string(sound), std::to_string(effect)};
+            board_[static_cast<size_t>(pos)] = {sound, effect};
         }
     }
-    for (auto& row : board_) row.first = TwoDigits(std::stoi(row.first)) + ".wav";
 
     for (int i = 0; i < n; ++i) view_.setButtonVisible(i, true);
 
     firstPick_ = kNoPick;
-    firstSound_.clear();
-    matchCount_ = 0;
-    state_.clickCount = 0;
+    clicks_ = matches_ = player1Matches_ = player2Matches_ = 0;
 
     if (twoPlayerMode_) {
-        view_.setPanelCaption(Panel::Matches, "0 ");
-        view_.setPanelCaption(Panel::Clicks, "0 ");
+        view_.setPanelCount(Panel::Matches, Count::NewScore, 0);
+        view_.setPanelCount(Panel::Clicks, Count::NewScore, 0);
     } else {
-        view_.setPanelCaption(Panel::Matches, "Matches: " + std::to_string(matchCount_));
-        view_.setPanelCaption(Panel::Clicks, "Clicks: " + std::to_string(state_.clickCount));
+        view_.setPanelCount(Panel::Matches, Count::Matches, matches_);
+        view_.setPanelCount(Panel::Clicks, Count::Clicks, clicks_);
     }
 
     random_.reseed();
-    std::string library;
+    const char* library;
     int number;
-    if (state_.pictureLibrary == "liball") {
+    if (options_.library == PictureLibrary::Both) {
         int d = roundHalfEven(23.0 * random_.next() + 1);
         library = d > 12 ? "lib256" : "lib16";
         number = d > 12 ? d - 12 : d;
     } else {
-        library = state_.pictureLibrary == "lib16" ? "lib16" : "lib256";
+        library = options_.library == PictureLibrary::Cartoons ? "lib16" : "lib256";
         number = roundHalfEven(11.0 * random_.next() + 1);
     }
-    state_.pictureName = TwoDigits(number) + library;
-    view_.setPicture(state_.appDir + state_.pictureName + ".bmp");
+    pictureName_ = TwoDigits(number) + library;
+    view_.setPicture(appDir_ + pictureName_ + ".bmp");
     tell([n](GameListener& l) { l.dealt(n); });
     if (twoPlayerMode_) tell([this](GameListener& l) { l.firstToPlay(turn_); });
-    tell([this, n](GameListener& l) { l.pictureUncovered(state_.pictureName, 0, n / 2); });
+    tell([this, n](GameListener& l) { l.pictureUncovered(pictureName_, 0, n / 2); });
 }
 
 void Game::newGame() {
@@ -141,7 +141,7 @@ void Game::newGame() {
     dealBoard();
     if (over_) {
         over_ = false;
-        state_.guessWinner.clear();
+        guessWinner_.reset();
         view_.stopWinnerTimer();
         view_.setPanelColour(Panel::Clicks, Colour::WindowText);
         view_.setPanelColour(Panel::Matches, Colour::WindowText);
@@ -153,25 +153,25 @@ void Game::clickButton(int index) {
     if (index < 0 || index >= static_cast<int>(board_.size())) return;
     view_.setBusy(true);
     if (index != firstPick_ && !twoPlayerMode_) {
-        bump(state_.clickCount);
-        view_.setPanelCaption(Panel::Clicks, "Clicks: " + std::to_string(state_.clickCount));
-        tell([this](GameListener& l) { l.clicksCounted(state_.clickCount); });
+        bump(clicks_);
+        view_.setPanelCount(Panel::Clicks, Count::Clicks, clicks_);
+        tell([this](GameListener& l) { l.clicksCounted(clicks_); });
     }
-    const std::string sound = board_[static_cast<size_t>(index)].first;
+    const BoardCell cell = board_[static_cast<size_t>(index)];
+    const std::string sound = cell.soundFile();
     if (firstPick_ == kNoPick) {
         random_.reseed();
         tell([&](GameListener& l) { l.picked(index, sound); });
         view_.playRevealEffect(index, effectOf(index), Face::Up);
         view_.setButtonFace(index, Face::Up);
         firstPick_ = index;
-        firstSound_ = sound;
         if (twoPlayerMode_) view_.setCommandEnabled(Command::Guess, false);
     } else if (index != firstPick_) {
         random_.reseed();
         tell([&](GameListener& l) { l.picked(index, sound); });
         bool finished = false;
         const int first = firstPick_;
-        if (firstSound_ != sound) {
+        if (board_[static_cast<size_t>(first)].sound != cell.sound) {
             view_.playRevealEffect(index, effectOf(index), Face::Down);
             tell([&](GameListener& l) { l.mismatched(first, index); });
             if (twoPlayerMode_) passTurn();
@@ -184,50 +184,56 @@ void Game::clickButton(int index) {
             const int pairs = static_cast<int>(board_.size()) / 2;
             if (twoPlayerMode_) {
                 if (turn_ == Player::One) {
-                    bump(state_.clickCount);
-                    view_.setPanelCaption(Panel::Clicks, std::to_string(state_.clickCount));
+                    bump(player1Matches_);
+                    view_.setPanelCount(Panel::Clicks, Count::Score, player1Matches_);
                 } else {
-                    bump(matchCount_);
-                    view_.setPanelCaption(Panel::Matches, std::to_string(matchCount_));
+                    bump(player2Matches_);
+                    view_.setPanelCount(Panel::Matches, Count::Score, player2Matches_);
                 }
-                const int found = state_.clickCount + matchCount_;
+                const int found = player1Matches_ + player2Matches_;
                 tell([&](GameListener& l) { l.matched(first, index, found, pairs - found); });
-                const int mine = turn_ == Player::One ? state_.clickCount : matchCount_;
+                const int mine = matchesOf(turn_);
                 tell([&](GameListener& l) { l.scored(turn_, mine); });
-                tell([&](GameListener& l) { l.pictureUncovered(state_.pictureName, found, pairs); });
-                if (found == 24) {
+                tell([&](GameListener& l) { l.pictureUncovered(pictureName_, found, pairs); });
+                if (found == pairs) {
                     const Winner w = winner();
                     tell([w](GameListener& l) { l.competitionOver(w); });
                     startWinnerBlink();
                     finished = true;
                 }
             } else {
-                bump(matchCount_);
-                view_.setPanelCaption(Panel::Matches, "Matches: " + std::to_string(matchCount_));
-                const int found = matchCount_;
+                bump(matches_);
+                view_.setPanelCount(Panel::Matches, Count::Matches, matches_);
+                const int found = matches_;
                 tell([&](GameListener& l) { l.matched(first, index, found, pairs - found); });
-                tell([&](GameListener& l) { l.pictureUncovered(state_.pictureName, found, pairs); });
-                const int clicks = state_.clickCount;
-                if (state_.boardSize == "beginner" && matchCount_ == 6) {
-                    tell([clicks](GameListener& l) { l.won(clicks, 9); });
-                } else if (matchCount_ == 24) {
-                    tell([clicks](GameListener& l) { l.won(clicks, 19); });
+                tell([&](GameListener& l) { l.pictureUncovered(pictureName_, found, pairs); });
+                const int clicks = clicks_;
+                const BoardLayout& layout = this->layout();
+                if (found == layout.pairs()) {
+                    const int lastRow = layout.lastChampionRow();
+                    tell([clicks, lastRow](GameListener& l) { l.won(clicks, lastRow); });
                 }
             }
         }
         firstPick_ = kNoPick;
-        firstSound_.clear();
         if (twoPlayerMode_ && !finished) view_.setCommandEnabled(Command::Guess, true);
     }
     view_.setBusy(false);
 }
 
-// Any library but the two single ones and both shows photographs.
-bool Game::cartoonsChecked() const {
-    return state_.pictureLibrary == "liball" || state_.pictureLibrary == "lib16";
+bool Game::cartoonsChecked() const { return options_.library != PictureLibrary::Photographs; }
+
+bool Game::photographsChecked() const { return options_.library != PictureLibrary::Cartoons; }
+
+void Game::setLibrary(PictureLibrary library) {
+    options_.library = library;
+    options_.libraryNamed = true;
 }
 
-bool Game::photographsChecked() const { return state_.pictureLibrary != "lib16"; }
+void Game::setBoardSize(BoardSize size) {
+    options_.size = size;
+    options_.sizeNamed = true;
+}
 
 void Game::setLibraryChecks() {
     view_.setMenuChecked(MenuItem::Lib16, cartoonsChecked());
@@ -235,23 +241,27 @@ void Game::setLibraryChecks() {
 }
 
 // A library item toggles, but one of the two always keeps its check mark.
-void Game::toggleLibrary(bool clickedChecked, bool otherChecked, const char* otherOnly, const char* clickedOnly) {
-    if (clickedChecked) state_.pictureLibrary = otherOnly;
-    else state_.pictureLibrary = otherChecked ? "liball" : clickedOnly;
+void Game::toggleLibrary(bool clickedChecked, bool otherChecked, PictureLibrary otherOnly, PictureLibrary clickedOnly) {
+    if (clickedChecked) setLibrary(otherOnly);
+    else setLibrary(otherChecked ? PictureLibrary::Both : clickedOnly);
     setLibraryChecks();
 }
 
-void Game::clickLib16() { toggleLibrary(cartoonsChecked(), photographsChecked(), "lib256", "lib16"); }
+void Game::clickLib16() {
+    toggleLibrary(cartoonsChecked(), photographsChecked(), PictureLibrary::Photographs, PictureLibrary::Cartoons);
+}
 
-void Game::clickLib256() { toggleLibrary(photographsChecked(), cartoonsChecked(), "lib16", "lib256"); }
+void Game::clickLib256() {
+    toggleLibrary(photographsChecked(), cartoonsChecked(), PictureLibrary::Cartoons, PictureLibrary::Photographs);
+}
 
 void Game::clickBeginner() {
-    if (state_.boardSize == "beginner") return;
+    if (options_.size == BoardSize::Beginner) return;
     view_.setBusy(true);
     view_.setPicture("");
     hideAllButtons();
     view_.repaintWindow();
-    state_.boardSize = "beginner";
+    setBoardSize(BoardSize::Beginner);
     view_.setMenuChecked(MenuItem::Beginner, true);
     view_.setMenuChecked(MenuItem::Intermediate, false);
     dealBoard();
@@ -259,10 +269,10 @@ void Game::clickBeginner() {
 }
 
 void Game::clickIntermediate() {
-    if (state_.boardSize == "intermediate") return;
+    if (options_.size == BoardSize::Intermediate && options_.sizeNamed) return;
     view_.setBusy(true);
     view_.setPicture("");
-    state_.boardSize = "intermediate";
+    setBoardSize(BoardSize::Intermediate);
     view_.setMenuChecked(MenuItem::Beginner, false);
     view_.setMenuChecked(MenuItem::Intermediate, true);
     dealBoard();
@@ -289,7 +299,7 @@ void Game::clickTwoPlayer() {
         view_.setMenuChecked(MenuItem::Beginner, false);
         view_.setMenuEnabled(MenuItem::Beginner, false);
         view_.setMenuEnabled(MenuItem::HighScores, false);
-        state_.boardSize = "intermediate";
+        setBoardSize(BoardSize::Intermediate);
         setTwoPlayerLayout(true);
         turn_ = Player::One;
         showTurn();
@@ -312,7 +322,7 @@ void Game::clickTwoPlayer() {
         if (over_) {
             over_ = false;
             view_.stopWinnerTimer();
-            state_.guessWinner.clear();
+            guessWinner_.reset();
         }
         twoPlayerMode_ = false;
         view_.setMenuChecked(MenuItem::TwoPlayer, false);
@@ -359,10 +369,9 @@ void Game::championFiled(int place, int clicks) {
 }
 
 Game::Winner Game::winner() const {
-    const std::string& g = state_.guessWinner;
-    bool byCount = g != "PLAYER 1" && g != "PLAYER 2";
-    if (g == "PLAYER 1" || (byCount && state_.clickCount > matchCount_)) return Winner::Player1;
-    if (g == "PLAYER 2" || (byCount && matchCount_ > state_.clickCount)) return Winner::Player2;
+    if (guessWinner_) return *guessWinner_ == Player::One ? Winner::Player1 : Winner::Player2;
+    if (player1Matches_ > player2Matches_) return Winner::Player1;
+    if (player2Matches_ > player1Matches_) return Winner::Player2;
     return Winner::Tie;
 }
 
@@ -390,14 +399,16 @@ void Game::winnerTick() {
     blinkPhase_ = !blinkPhase_;
 }
 
+void Game::guess(const std::string& typed) { guessJudged(IsRightGuess(pictureName_, typed)); }
+
 void Game::guessJudged(bool right) {
     const Player guesser = turn_;
     if (right) {
-        state_.guessWinner = guesser == Player::One ? "PLAYER 1" : "PLAYER 2";
+        guessWinner_ = guesser;
         for (int i = 0; i < kAllButtons; ++i) view_.setButtonVisible(i, false);
         tell([&](GameListener& l) { l.guessed(guesser, true); });
         const int pairs = static_cast<int>(board_.size()) / 2;
-        tell([&](GameListener& l) { l.pictureUncovered(state_.pictureName, pairs, pairs); });
+        tell([&](GameListener& l) { l.pictureUncovered(pictureName_, pairs, pairs); });
         const Winner w = winner();
         tell([w](GameListener& l) { l.competitionOver(w); });
         startWinnerBlink();

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/Random.h"
@@ -11,49 +11,74 @@
 
 namespace pairlet {
 
-// Program-wide state shared by the main window and the modal windows.
-struct ProgramState {
-    std::string appDir;          // executable folder with a trailing '/'
-    std::string pictureLibrary;  // "lib16", "lib256" or "liball"
-    std::string boardSize;       // "beginner" = 12 buttons, anything else 48
-    std::int16_t clickCount = 0; // clicks, or player 1's matches
-    bool newChampion = false;
-    std::string champName;
-    std::string pictureName;     // e.g. "05lib256"
-    std::string guessWinner;     // "PLAYER 1", "PLAYER 2" or empty
-};
-
 // The files a deal shows: both button faces and every picture.
 std::vector<std::string> BoardDataFiles();
 
 constexpr int kNoPick = 99;
 constexpr int kAllButtons = 48;
 
+// One button of a dealt board: its pair's sound (1 to 24) and effect (0 to 28).
+struct BoardCell {
+    int sound = 0;
+    int effect = 0;
+    // The sound's file on the board, e.g. "07.wav".
+    std::string soundFile() const;
+    bool operator==(const BoardCell&) const = default;
+};
+
+// The two options the player chooses from the menu. `named` is false for
+// a value the settings file spells in a way the game never writes: it plays
+// as `value`'s nearest (48 buttons, the photographs) until the player sets
+// that option, and choosing 48 buttons then still deals a new board.
+struct Options {
+    PictureLibrary library = PictureLibrary::Photographs;
+    BoardSize size = BoardSize::Intermediate;
+    bool libraryNamed = true;
+    bool sizeNamed = true;
+};
+
 // The game table's rules: deal, picks, options and the two-player
-// competition. They own the game's state (board, turn, mode, picture
-// library, counts, game over), tell the window what to show through
-// BoardView and tell listeners what happened.
+// competition. They own the game's state (board, turn, mode, options,
+// counts, game over), tell the window what to show through BoardView and
+// tell listeners what happened.
 class Game {
 public:
-    Game(ProgramState& state, BoardView& view, Random& random);
+    // appDir: where the pictures are, with a trailing '/'.
+    Game(std::string appDir, BoardView& view, Random& random);
 
     // Listeners hear events in the order they were added.
     void addListener(GameListener& listener) { listeners_.push_back(&listener); }
 
-    // One row per button: sound file name, effect number as text.
-    using Board = std::vector<std::pair<std::string, std::string>>;
+    using Board = std::vector<BoardCell>;
     const Board& board() const { return board_; }
     int firstPick() const { return firstPick_; }
-    const std::string& firstSound() const { return firstSound_; }
-    std::int16_t matchCount() const { return matchCount_; }
+    // The open first pick's sound file; empty with none open.
+    std::string firstSound() const;
+    // One player: clicks and matches so far.
+    std::int16_t clicks() const { return clicks_; }
+    std::int16_t matches() const { return matches_; }
+    // Two players: each one's matches.
+    std::int16_t matchesOf(Player p) const { return p == Player::One ? player1Matches_ : player2Matches_; }
     bool twoPlayerMode() const { return twoPlayerMode_; }
     bool blinkPhase() const { return blinkPhase_; }
     Player turn() const { return turn_; }
     // The two-player game is over and its winner blinks.
     bool over() const { return over_; }
+    // Who named the picture in the competition just played; none before.
+    std::optional<Player> guessWinner() const { return guessWinner_; }
+    // The hidden picture of this board, e.g. "05lib256".
+    const std::string& pictureName() const { return pictureName_; }
+
+    const Options& options() const { return options_; }
+    BoardSize boardSize() const { return options_.size; }
+    PictureLibrary pictureLibrary() const { return options_.library; }
+    const BoardLayout& layout() const { return BoardLayout::of(options_.size); }
     bool cartoonsChecked() const;
     bool photographsChecked() const;
 
+    // The options the settings file holds, at start-up and after a reset;
+    // nothing is shown.
+    void useOptions(const Options& options) { options_ = options; }
     // Start-up: the one-player layout of the top buttons and panels.
     void layOutOnePlayer();
     void hideAllButtons();
@@ -64,7 +89,7 @@ public:
 
     void clickLib16();
     void clickLib256();
-    void setLibraryChecks();  // from PictureLibrary, at start-up
+    void setLibraryChecks();  // from the library option, at start-up
     void clickBeginner();
     void clickIntermediate();
     void clickTwoPlayer();
@@ -74,7 +99,8 @@ public:
     // The competition is over: the winner's panels blink until a new game.
     void startWinnerBlink();
     void winnerTick();
-    // Outcome of the guess dialog's OK.
+    // The guess box's OK with the text typed (UTF-8), judged here.
+    void guess(const std::string& typed);
     void guessJudged(bool right);
     void passTurn();
     // The champions table took the won game at this place.
@@ -85,24 +111,31 @@ private:
     void tell(Event event) {
         for (GameListener* l : listeners_) event(*l);
     }
-    int effectOf(int index) const;
+    int effectOf(int index) const { return board_[static_cast<size_t>(index)].effect; }
+    void setBoardSize(BoardSize size);
+    void setLibrary(PictureLibrary library);
     void setTwoPlayerLayout(bool on);
     void showTurn();
-    void toggleLibrary(bool clickedChecked, bool otherChecked, const char* otherOnly, const char* clickedOnly);
+    void toggleLibrary(bool clickedChecked, bool otherChecked, PictureLibrary otherOnly, PictureLibrary clickedOnly);
 
-    ProgramState& state_;
+    const std::string appDir_;
     BoardView& view_;
     Random& random_;
     std::vector<GameListener*> listeners_;
 
+    Options options_;
     Board board_;
+    std::string pictureName_;
     int firstPick_ = kNoPick;
-    std::string firstSound_;
-    std::int16_t matchCount_ = 0;
+    std::int16_t clicks_ = 0;
+    std::int16_t matches_ = 0;
+    std::int16_t player1Matches_ = 0;
+    std::int16_t player2Matches_ = 0;
     bool twoPlayerMode_ = false;
     bool blinkPhase_ = false;
     Player turn_ = Player::One;
     bool over_ = false;
+    std::optional<Player> guessWinner_;
 };
 
 }  // namespace pairlet

@@ -15,9 +15,10 @@ Rect strip(double left, double width) {
 
 }  // namespace
 
-BoardLayout BoardLayout::of(const std::string& boardSize) {
-    if (boardSize == "beginner") return {12, 3, 80};
-    return {48, 6, 40};
+const BoardLayout& BoardLayout::of(BoardSize size) {
+    static const BoardLayout beginner{12, 4, 3, 80, 24, 0};
+    static const BoardLayout intermediate{48, 8, 6, 40, 4, 10};
+    return size == BoardSize::Beginner ? beginner : intermediate;
 }
 
 Rect BoardLayout::buttonRect(int index) const {

@@ -147,11 +147,10 @@ void ChampDialog::okClicked() {
     txtChamp_->setFocus();
 }
 
-TopTenDialog::TopTenDialog(QWidget* parent, const ChampionsTable& table, const std::string& boardSize,
-                           int highlighted)
+TopTenDialog::TopTenDialog(QWidget* parent, const ChampionsTable& table, int firstRow, int highlighted)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       table_(table),
-      boardSize_(boardSize),
+      firstRow_(firstRow),
       highlighted_(highlighted) {
     setObjectName(QStringLiteral("TopTen"));
     setWindowTitle(QStringLiteral("PAIRLET CHAMPS"));
@@ -203,7 +202,7 @@ void TopTenDialog::setHighlighted(int row, bool on) {
 void TopTenDialog::activate() {
     activated_ = true;
     for (int i = 0; i < 10; ++i) setHighlighted(i, i == highlighted_);
-    const int f = FirstChampionRow(boardSize_);
+    const int f = firstRow_;
     for (int i = 0; i < 10; ++i) {
         const Champion& c = table_[f + i];
         lblNames_[i]->setText(QString::fromStdString(c.name));

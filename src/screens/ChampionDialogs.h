@@ -45,12 +45,12 @@ private:
     bool accepted_ = false;
 };
 
-// The ten champions of the board size's block, as the table holds them when
-// it shows; highlighted is the display row (0..9) of a new champion, or -1.
+// The ten champions of the board's block (starting at firstRow: 0 or 10), as
+// the table holds them when it shows; highlighted is the display row (0..9) of a new champion, or -1.
 class TopTenDialog : public QDialog {
     Q_OBJECT
 public:
-    TopTenDialog(QWidget* parent, const ChampionsTable& table, const std::string& boardSize, int highlighted = -1);
+    TopTenDialog(QWidget* parent, const ChampionsTable& table, int firstRow, int highlighted = -1);
 
     QLabel* nameLabel(int row) const { return lblNames_[row]; }
     QLabel* scoreLabel(int row) const { return lblScores_[row]; }
@@ -66,7 +66,7 @@ private:
     void setHighlighted(int row, bool on);
 
     const ChampionsTable& table_;
-    const std::string& boardSize_;
+    const int firstRow_;
     const int highlighted_;
     std::array<QLabel*, 10> lblNames_{};
     std::array<QLabel*, 10> lblScores_{};

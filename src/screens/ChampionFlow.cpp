@@ -16,12 +16,11 @@ OpenNameBox* g_openNameBox = nullptr;
 
 // Files the champion named in ctx.champName into the table in memory.
 void file(ChampionContext& ctx) {
-    ctx.newChampion = false;
-    InsertChampion(ctx.table, ctx.boardSize, ctx.champName, ctx.clickCount);
+    InsertChampion(ctx.table, ctx.firstRow, ctx.champName, ctx.clicks);
 }
 
 void showTable(QWidget* parent, const ChampionContext& ctx, int highlighted) {
-    TopTenDialog topTen(parent, ctx.table, ctx.boardSize, highlighted);
+    TopTenDialog topTen(parent, ctx.table, ctx.firstRow, highlighted);
     topTen.exec();
 }
 
@@ -30,7 +29,7 @@ void showTable(QWidget* parent, const ChampionContext& ctx, int highlighted) {
 // those already there, so it is the lowest row with its name and score; -1
 // when ten better ones came in.
 int rowOf(const ChampionContext& ctx, const Champion& champion) {
-    const int f = FirstChampionRow(ctx.boardSize);
+    const int f = ctx.firstRow;
     for (int r = 9; r >= 0; --r)
         if (ctx.table[size_t(f + r)] == champion) return r;
     return -1;
@@ -39,8 +38,7 @@ int rowOf(const ChampionContext& ctx, const Champion& champion) {
 }  // namespace
 
 void CheckChampion(QWidget* parent, int lastRow, ChampionContext& ctx) {
-    if (!Qualifies(ctx.table, lastRow, ctx.clickCount)) return;
-    ctx.newChampion = true;
+    if (!Qualifies(ctx.table, lastRow, static_cast<int16_t>(ctx.clicks))) return;
     endBusy();  // the player types a name now
 
     bool named = false;
@@ -54,7 +52,7 @@ void CheckChampion(QWidget* parent, int lastRow, ChampionContext& ctx) {
     }
     if (!named) return;
 
-    const double score = ctx.clickCount;
+    const double score = ctx.clicks;
     file(ctx);
     if (ctx.saveTable) ctx.saveTable();
     if (ctx.ended && ctx.ended()) return;

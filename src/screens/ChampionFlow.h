@@ -10,13 +10,11 @@ class QWidget;
 
 namespace pairlet {
 
-// The program-wide state the champion windows read and write.
+// What the champion windows read and write.
 struct ChampionContext {
     ChampionsTable& table;
-    const std::string& boardSize;
-    const int16_t& clickCount;
-    bool& newChampion;
-    std::string& champName;
+    int firstRow;  // the board's block of ten in the table: 0 or 10
+    int clicks;    // the won game's
     Messages& messages;
     // Writes the table as soon as a new champion is filed, before the table
     // shows it, so nothing that happens after can lose it.
@@ -27,9 +25,11 @@ struct ChampionContext {
     // The program ended while the champion was written (from outside, as the
     // save's message was up): no table follows.
     std::function<bool()> ended = {};
+    // The name the box took, as the table holds it.
+    std::string champName = {};
 };
 
-// When clickCount beats the row lastRow (9 or 19), asks for the champion's
+// When clicks beat the row lastRow (9 or 19), asks for the champion's
 // name, files and writes the new champion, then shows the table with the
 // new row highlighted; returns when both windows are closed.
 void CheckChampion(QWidget* parent, int lastRow, ChampionContext& ctx);

@@ -12,39 +12,6 @@ namespace pairlet {
 
 namespace {
 
-struct Answers {
-    const char* picture;
-    const char* accepted[3];  // unused places stay null
-};
-
-// Row NN serves the cartoon NNlib16 and the photograph NNlib256.
-const Answers kAnswers[] = {
-    {"01lib16", {"TURTLE"}},
-    {"01lib256", {"TIGER"}},
-    {"02lib16", {"SEAHORSE"}},
-    {"02lib256", {"BIRD", "TOUCAN"}},
-    {"03lib16", {"MOUSE"}},
-    {"03lib256", {"SATURN", "PLANET"}},
-    {"04lib16", {"FISH"}},
-    {"04lib256", {"BUTTERFLY"}},
-    {"05lib16", {"PLANE", "AIRPLANE"}},
-    {"05lib256", {"RACE CAR", "RACECAR"}},
-    {"06lib16", {"SUN", "SUNSHINE"}},
-    {"06lib256", {"JET", "FIGHTER JET", "JET FIGHTER"}},
-    {"07lib16", {"PYRAMIDS", "THREE PYRAMIDS"}},
-    {"07lib256", {"CASTLE", "TAJ MAHAL"}},
-    {"08lib16", {"LIGHTHOUSE", "LIGHT HOUSE"}},
-    {"08lib256", {"FISH"}},
-    {"09lib16", {"RACE CAR", "RACECAR"}},
-    {"09lib256", {"WOLF"}},
-    {"10lib16", {"DUCK"}},
-    {"10lib256", {"FROG"}},
-    {"11lib16", {"HORSE"}},
-    {"11lib256", {"BARN", "RED BARN"}},
-    {"12lib16", {"BEETLE"}},
-    {"12lib256", {"GRASSHOPPER"}},
-};
-
 class GuessDialog final : public TitlelessDialog {
 public:
     GuessDialog(QWidget* parent, std::function<void(const QString&)> judge, const QString& clues)
@@ -113,31 +80,6 @@ private:
 };
 
 }  // namespace
-
-QString NormaliseGuess(const QString& typed) {
-    qsizetype begin = 0;
-    qsizetype end = typed.size();
-    while (begin < end && typed[begin] == u' ') ++begin;
-    while (end > begin && typed[end - 1] == u' ') --end;
-    return typed.mid(begin, end - begin).toUpper();
-}
-
-QStringList AcceptedAnswers(const std::string& pictureName) {
-    for (const Answers& row : kAnswers) {
-        if (pictureName == row.picture) {
-            QStringList answers;
-            for (const char* answer : row.accepted) {
-                if (answer) answers << QString::fromLatin1(answer);
-            }
-            return answers;
-        }
-    }
-    return {};
-}
-
-bool IsRightGuess(const std::string& pictureName, const QString& typed) {
-    return AcceptedAnswers(pictureName).contains(NormaliseGuess(typed), Qt::CaseSensitive);
-}
 
 void ShowGuess(QWidget* parent, const std::function<void(const QString&)>& judge, const QString& clues) {
     QPointer<GuessDialog> guess = new GuessDialog(parent, judge, clues);

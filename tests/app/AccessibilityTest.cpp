@@ -9,6 +9,7 @@
 
 #include "AppFixture.h"
 #include "support/ModalDriver.h"
+#include "game/Answers.h"
 #include "screens/Guess.h"
 #include "widgets/Widgets.h"
 
@@ -50,7 +51,7 @@ private:
 TEST(Accessibility, ControlsAreNamedByWhatTheyShow) {
     ShownApp app("beginner");
     ASSERT_TRUE(app.started);
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     struct Expected {
         QWidget* widget;
         QAccessible::Role role;
@@ -81,7 +82,7 @@ TEST(Accessibility, ControlsAreNamedByWhatTheyShow) {
 TEST(Accessibility, APickIsToldAndVanishedButtonsLeaveTheTree) {
     ShownApp app("beginner");
     ASSERT_TRUE(app.started);
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     QAccessibleInterface* area = a11y(w.client());
     auto inTree = [&](QWidget* widget) { return area->indexOfChild(a11y(widget)) >= 0; };
     // 12 buttons, two top buttons, two panels, the picture.
@@ -104,7 +105,7 @@ TEST(Accessibility, APickIsToldAndVanishedButtonsLeaveTheTree) {
     const auto& board = w.game().board();
     int partner = -1;
     for (int i = 0; i < 12; ++i)
-        if (i != 3 && board[size_t(i)].first == board[3].first) partner = i;
+        if (i != 3 && board[size_t(i)].sound == board[3].sound) partner = i;
     ASSERT_GE(partner, 0);
     a11y(w.boardButton(partner))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(inTree(w.boardButton(3)));
@@ -117,7 +118,7 @@ TEST(Accessibility, APickIsToldAndVanishedButtonsLeaveTheTree) {
 TEST(Accessibility, TheRedNamePanelSaysWhoseTurnItIs) {
     ShownApp app("intermediate");
     ASSERT_TRUE(app.started);
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     w.action(MenuItem::TwoPlayer)->trigger();
     EXPECT_EQ(name(w.panel(Panel::Player1)), "Player No.1, to play");
     EXPECT_EQ(name(w.panel(Panel::Player2)), "Player No.2");
@@ -164,7 +165,7 @@ public:
     }
 };
 
-void pick(MainWindow& w, int i) {
+void pick(MainWindowPeer& w, int i) {
     QAccessible::queryAccessibleInterface(w.boardButton(i))->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
 }
@@ -172,7 +173,7 @@ void pick(MainWindow& w, int i) {
 TEST(Accessibility, EveryEventOfAGameIsSpokenInOrderWithoutMovingTheFocus) {
     ShownApp app("beginner");
     ASSERT_TRUE(app.started && app.active);
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     Spoken spoken;
     test::ModalDriver champion({[](QDialog*) {
                                     QTest::keyClicks(QApplication::focusWidget(), "Kay");
@@ -219,11 +220,11 @@ TEST(Accessibility, EveryEventOfAGameIsSpokenInOrderWithoutMovingTheFocus) {
 TEST(Accessibility, CluesToTheHiddenPictureAreReadableAsItIsUncovered) {
     ShownApp app("intermediate");
     ASSERT_TRUE(app.started && app.active);
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     w.action(MenuItem::TwoPlayer)->trigger();
     const PictureClues clues = PictureClues::load(app.folder.appDir() + "clues.txt");
-    const auto& all = clues.of(w.state().pictureName);
-    ASSERT_GE(all.size(), 5u) << w.state().pictureName;
+    const auto& all = clues.of(w.game().pictureName());
+    ASSERT_GE(all.size(), 5u) << w.game().pictureName();
     auto description = [&] { return a11y(w.picture())->text(QAccessible::Description).toStdString(); };
     EXPECT_EQ(description(), "");
 
@@ -261,8 +262,8 @@ TEST(Accessibility, CluesToTheHiddenPictureAreReadableAsItIsUncovered) {
 
     // Never the answer, even with the whole picture uncovered.
     w.game().guessJudged(true);
-    for (const QString& answer : AcceptedAnswers(w.state().pictureName))
-        EXPECT_FALSE(QString::fromStdString(description()).toUpper().contains(answer));
+    for (const std::string& accepted : AcceptedAnswers(w.game().pictureName()))
+        EXPECT_FALSE(QString::fromStdString(description()).toUpper().contains(QString::fromStdString(accepted)));
 }
 
 }  // namespace

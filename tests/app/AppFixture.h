@@ -14,12 +14,17 @@
 #include "support/Fakes.h"
 #include "support/FakeMessages.h"
 #include "support/NoPause.h"
-#include "app/MainWindow.h"
+#include "support/MainWindowPeer.h"
 #include "champions/SettingsText.h"
 #include "champions/Table.h"
 #include "core/Numbers.h"
 
 namespace pairlet::test {
+
+// A won game asks for the champion's name once the winning click has
+// returned, from the event loop: this runs that now, with every window it
+// opens, answered by whatever the test has set up to answer them.
+inline void RunQueuedWindows(QObject* window) { QCoreApplication::sendPostedEvents(window, QEvent::MetaCall); }
 
 inline QByteArray defaultIni(const char* size = "beginner") {
     return QByteArray::fromStdString(FormatSettings({"lib256", size, StartingTable()}));
@@ -76,11 +81,11 @@ struct ShownApp {
     NoPause pauser;
     FakeMessages messages;
     int ends = 0;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindowPeer> window;
 
     explicit ShownApp(const char* boardSize) : folder(defaultIni(boardSize)) {
         QApplication::setQuitOnLastWindowClosed(false);
-        window = std::make_unique<MainWindow>(
+        window = std::make_unique<MainWindowPeer>(
             Services{folder.appDir(), sound, random, pauser, messages, {}, [this] { ++ends; }});
         started = window->startUp();
         window->show();

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     test::ScriptedRandom random({}, 0.37f);
     test::NoPause pauser;
     test::PrintedMessages messages;
-    MainWindow window(Services{folder, sound, random, pauser, messages, {}});
+    MainWindowPeer window(Services{folder, sound, random, pauser, messages, {}});
     outside.setHandlers(
         {[&] { window.endFromOutside(); }, [&] { window.saveForSession(); }, [&] { window.saveAtExit(); }});
     if (!window.startUp()) return 1;

@@ -23,8 +23,7 @@ using test::ShownApp;
 TEST(ChampionFile, TheNewChampionIsInTheFileByTheTimeTheTableShows) {
     ShownApp app("beginner");
     ASSERT_TRUE(app.started);
-    MainWindow& w = *app.window;
-    w.state().clickCount = 20;
+    MainWindowPeer& w = *app.window;
 
     QByteArray onDisk;
     bool highlighted = false;
@@ -38,6 +37,7 @@ TEST(ChampionFile, TheNewChampionIsInTheFileByTheTimeTheTableShows) {
                             table->okButton()->click();
                         })});
     w.won(20, 9);
+    test::RunQueuedWindows(&w);
 
     EXPECT_TRUE(onDisk.startsWith("lib256\r\nbeginner\r\nZoe,20\r\nQuib,25\r\n")) << onDisk.left(60).toStdString();
     EXPECT_TRUE(highlighted);
@@ -68,6 +68,7 @@ TEST(ChampionFile, APastedNulReachesTheNextStartAsABlank) {
                                 })});
             for (const auto& pair : test::PairsOnBoard(app.window->game().board()))
                 for (int i : pair) app.window->game().clickButton(i);
+            test::RunQueuedWindows(app.window.get());
         }
         EXPECT_TRUE(pastedWhole);
         EXPECT_EQ(shownInTable, "Zero Byte ! ");
@@ -80,7 +81,7 @@ TEST(ChampionFile, APastedNulReachesTheNextStartAsABlank) {
         test::FakeSound sound;
         test::ScriptedRandom random({}, 0.5f);
         test::NoPause pauser;
-        MainWindow next(Services{app.folder.appDir(), sound, random, pauser, messages, {}, [] {}});
+        MainWindowPeer next(Services{app.folder.appDir(), sound, random, pauser, messages, {}, [] {}});
         EXPECT_TRUE(next.startUp());
         EXPECT_TRUE(messages.shown.empty());
         EXPECT_EQ(next.settings().champions[0], (Champion{"Zero Byte ! ", 12}));

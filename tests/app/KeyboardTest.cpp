@@ -16,6 +16,7 @@
 #include "screens/ChampionDialogs.h"
 #include "game/BoardFocus.h"
 #include "widgets/Widgets.h"
+#include "game/Answers.h"
 #include "screens/Guess.h"
 
 namespace pairlet {
@@ -35,7 +36,7 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(target, key, modifiers);
 }
 
-int focusedButton(MainWindow& w) {
+int focusedButton(MainWindowPeer& w) {
     for (int i = 0; i < kAllButtons; ++i)
         if (QApplication::focusWidget() == w.boardButton(i)) return i;
     return -1;
@@ -47,14 +48,14 @@ bool tabTo(QWidget* widget) {
     return QApplication::focusWidget() == widget;
 }
 
-bool tabToBoard(MainWindow& w) {
+bool tabToBoard(MainWindowPeer& w) {
     for (int i = 0; i < 8 && focusedButton(w) < 0; ++i) press(Qt::Key_Tab);
     return focusedButton(w) >= 0;
 }
 
 // Walks with the arrows: across to the target's column, then along it.
-void arrowTo(MainWindow& w, int target) {
-    const int rows = BoardLayout::of(w.state().boardSize).rows;
+void arrowTo(MainWindowPeer& w, int target) {
+    const int rows = w.game().layout().rows;
     for (int step = 0; step < 20 && focusedButton(w) != target; ++step) {
         const int at = focusedButton(w);
         ASSERT_GE(at, 0);
@@ -64,7 +65,19 @@ void arrowTo(MainWindow& w, int target) {
     ASSERT_EQ(focusedButton(w), target);
 }
 
-std::vector<std::vector<int>> pairsOf(MainWindow& w) { return test::PairsOnBoard(w.game().board()); }
+std::vector<std::vector<int>> pairsOf(MainWindowPeer& w) { return test::PairsOnBoard(w.game().board()); }
+
+// Picks every pair by arrows and Space from the board's focus; the windows
+// a won game opens come up and are answered before it returns.
+void winByKeys(MainWindowPeer& w) {
+    for (const auto& pair : pairsOf(w)) {
+        for (int i : pair) {
+            arrowTo(w, i);
+            press(Qt::Key_Space);
+        }
+    }
+    test::RunQueuedWindows(&w);
+}
 
 // Answers the modal windows as they come up, by keys alone: types the text
 // into whatever has the focus, then presses the key.
@@ -97,7 +110,7 @@ private:
 TEST(Keyboard, ArrowsWalkTheGridPassVanishedButtonsAndStopAtEdges) {
     ShownApp app("intermediate");
     ASSERT_TRUE(app.started && app.active);
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     EXPECT_EQ(QApplication::focusWidget(), w.command(Command::NewGame));
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), w.command(Command::Goodbye));
@@ -140,7 +153,7 @@ TEST(Keyboard, ArrowsWalkTheGridPassVanishedButtonsAndStopAtEdges) {
 TEST(Keyboard, SpaceAndEnterPickExactlyAsAClickDoes) {
     ShownApp app("beginner");
     ASSERT_TRUE(app.started && app.active);
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     ASSERT_TRUE(tabToBoard(w));
     auto pairs = pairsOf(w);
     const int first = pairs[0][0], other = pairs[1][0];
@@ -164,7 +177,7 @@ TEST(Keyboard, SpaceAndEnterPickExactlyAsAClickDoes) {
 TEST(Keyboard, FocusRingShowsAfterKeysOnlyAndStaysOffTheIcon) {
     ShownApp app("intermediate");
     ASSERT_TRUE(app.started && app.active);
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     QTest::mouseClick(w.picture(), Qt::LeftButton);
     SSCommand* focused = w.command(Command::NewGame);
     ASSERT_TRUE(focused->hasFocus());
@@ -188,15 +201,10 @@ TEST(Keyboard, FocusRingShowsAfterKeysOnlyAndStaysOffTheIcon) {
 TEST(Keyboard, AWholeGameByKeysAloneFromTheBoardToGoodbye) {
     ShownApp app("beginner");
     ASSERT_TRUE(app.started && app.active);
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     KeyAnswers answers({{"Kay", Qt::Key_Return}, {"", Qt::Key_Return}});
     ASSERT_TRUE(tabToBoard(w));
-    for (const auto& pair : pairsOf(w)) {
-        for (int i : pair) {
-            arrowTo(w, i);
-            press(Qt::Key_Space);
-        }
-    }
+    winByKeys(w);
     EXPECT_EQ(w.panel(Panel::Clicks)->caption(), "Clicks: 12");
     EXPECT_EQ(answers.answered, (std::vector<QString>{"Champ", "TopTen"}));
     EXPECT_EQ(w.settings().champions[0].name, "Kay");
@@ -215,7 +223,7 @@ TEST(Keyboard, AWholeGameByKeysAloneFromTheBoardToGoodbye) {
 TEST(Keyboard, TwoPlayersPickAndGuessByKeys) {
     ShownApp app("intermediate");
     ASSERT_TRUE(app.started && app.active);
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     press(Qt::Key_C, Qt::ControlModifier);
     ASSERT_TRUE(w.game().twoPlayerMode());
 
@@ -229,15 +237,15 @@ TEST(Keyboard, TwoPlayersPickAndGuessByKeys) {
     EXPECT_EQ(w.panel(Panel::Player2)->foreColour(), kRed);
 
     // Escape cancels a guess; Enter hands in the right one.
-    const QString answer = AcceptedAnswers(w.state().pictureName).front().toLower();
+    const QString answer = QString::fromStdString(AcceptedAnswers(w.game().pictureName()).front()).toLower();
     KeyAnswers answers({{"", Qt::Key_Escape}, {answer, Qt::Key_Return}});
     ASSERT_TRUE(tabTo(w.command(Command::Guess)));
     press(Qt::Key_Space);
-    EXPECT_EQ(w.state().guessWinner, "");
+    EXPECT_EQ(w.game().guessWinner(), std::nullopt);
     EXPECT_EQ(w.panel(Panel::Player2)->foreColour(), kRed);
     press(Qt::Key_Space);
     EXPECT_EQ(answers.answered, (std::vector<QString>{"Guess", "Guess"}));
-    EXPECT_EQ(w.state().guessWinner, "PLAYER 2");
+    EXPECT_EQ(w.game().guessWinner(), Player::Two);
     EXPECT_TRUE(w.winnerTimer().isActive());
 
     ASSERT_TRUE(tabTo(w.command(Command::Goodbye)));
@@ -271,7 +279,7 @@ private:
 TEST(Keyboard, ADealOrAModeSwitchMovesTheFocusOnceAndNeverThroughTheButtons) {
     ShownApp app("intermediate");
     ASSERT_TRUE(app.started && app.active);
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     ASSERT_TRUE(tabToBoard(w));
     arrowTo(w, 15);
 
@@ -306,7 +314,7 @@ TEST(Keyboard, ADealOrAModeSwitchMovesTheFocusOnceAndNeverThroughTheButtons) {
 TEST(Keyboard, NoWayOfPlayingLeavesTheFocusOnGoodbye) {
     ShownApp app("intermediate");
     ASSERT_TRUE(app.started && app.active);
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     QWidget* goodbye = w.command(Command::Goodbye);
 
     // Two players switched on while on Goodbye: one Enter would end it all.
@@ -315,7 +323,7 @@ TEST(Keyboard, NoWayOfPlayingLeavesTheFocusOnGoodbye) {
     EXPECT_EQ(QApplication::focusWidget(), w.command(Command::NewGame));
 
     // A right guess greys Guess? out under the focus.
-    const QString answer = AcceptedAnswers(w.state().pictureName).front();
+    const QString answer = QString::fromStdString(AcceptedAnswers(w.game().pictureName()).front());
     KeyAnswers answers({{answer, Qt::Key_Return}});
     ASSERT_TRUE(tabTo(w.command(Command::Guess)));
     press(Qt::Key_Space);
@@ -330,12 +338,7 @@ TEST(Keyboard, NoWayOfPlayingLeavesTheFocusOnGoodbye) {
     press(Qt::Key_B, Qt::ControlModifier);
     KeyAnswers champion({{"Kay", Qt::Key_Return}, {"", Qt::Key_Return}});
     ASSERT_TRUE(tabToBoard(w));
-    for (const auto& pair : pairsOf(w)) {
-        for (int i : pair) {
-            arrowTo(w, i);
-            press(Qt::Key_Space);
-        }
-    }
+    winByKeys(w);
     ASSERT_EQ(champion.answered, (std::vector<QString>{"Champ", "TopTen"}));
     reactivate();
     EXPECT_EQ(QApplication::focusWidget(), w.command(Command::NewGame));

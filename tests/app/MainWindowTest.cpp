@@ -33,12 +33,13 @@
 
 #include "AppFixture.h"
 #include "support/ModalDriver.h"
-#include "app/MainWindow.h"
+#include "support/MainWindowPeer.h"
 #include "screens/ChampionDialogs.h"
 #include "system/Locations.h"
 #include "core/Numbers.h"
 #include "system/Signals.h"
 #include "widgets/Widgets.h"
+#include "game/Answers.h"
 #include "screens/Guess.h"
 
 namespace pairlet {
@@ -57,12 +58,12 @@ struct App {
     int ends = 0;
     std::function<void(QWidget*)> intro;  // runs as the intro would
     std::function<void()> onEnd;          // runs as the program ends
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindowPeer> window;
 
     explicit App(const Folder& folder, std::string settingsFile = {}, std::string defaultSettings = {}) {
         // Closing one test's window must not end the modal loops of the next.
         QApplication::setQuitOnLastWindowClosed(false);
-        window = std::make_unique<MainWindow>(Services{folder.appDir(), sound, random, pauser, messages,
+        window = std::make_unique<MainWindowPeer>(Services{folder.appDir(), sound, random, pauser, messages,
                                                        [this](QWidget* parent) {
                                                            ++intros;
                                                            if (intro) intro(parent);
@@ -72,6 +73,20 @@ struct App {
                                                            if (onEnd) onEnd();
                                                        },
                                                        std::move(settingsFile), std::move(defaultSettings)});
+    }
+};
+
+// A window on a fresh default file of one board size.
+struct Started {
+    QByteArray ini;
+    Folder folder;
+    App app;
+    explicit Started(const char* boardSize = "beginner") : ini(defaultIni(boardSize)), folder(&ini), app(folder) {}
+    // False when the program would end; shown, it can take input.
+    bool start(bool show) {
+        if (!app.window->startUp()) return false;
+        if (show) app.window->show();
+        return true;
     }
 };
 
@@ -101,11 +116,10 @@ TEST(StartUp, MissingPictureIsNamedAndEndsTheProgram) {
 }
 
 TEST(StartUp, WindowLayoutAfterStartUp) {
-    QByteArray ini = defaultIni("intermediate");
-    Folder folder(&ini);
-    App app(folder);
-    ASSERT_TRUE(app.window->startUp());
-    MainWindow& w = *app.window;
+    Started started("intermediate");
+    ASSERT_TRUE(started.start(false));
+    App& app = started.app;
+    MainWindowPeer& w = *app.window;
     EXPECT_EQ(app.intros, 1);
     EXPECT_EQ(w.windowTitle(), "PAIRLET");
     EXPECT_EQ(w.client()->size(), QSize(337, 345));
@@ -136,11 +150,10 @@ TEST(StartUp, WindowLayoutAfterStartUp) {
 }
 
 TEST(StartUp, MenuCaptionsAndShortcuts) {
-    QByteArray ini = defaultIni();
-    Folder folder(&ini);
-    App app(folder);
-    ASSERT_TRUE(app.window->startUp());
-    MainWindow& w = *app.window;
+    Started started;
+    ASSERT_TRUE(started.start(false));
+    App& app = started.app;
+    MainWindowPeer& w = *app.window;
     const std::map<MenuItem, std::pair<QString, QString>> items = {
         {MenuItem::Lib16, {"Car&toons", "Ctrl+T"}},
         {MenuItem::Lib256, {"&Photographs", "Ctrl+P"}},
@@ -161,10 +174,9 @@ TEST(StartUp, MenuCaptionsAndShortcuts) {
 }
 
 TEST(StartUp, BeginnerShowsExactlyTwelveLargeButtons) {
-    QByteArray ini = defaultIni("beginner");
-    Folder folder(&ini);
-    App app(folder);
-    ASSERT_TRUE(app.window->startUp());
+    Started started("beginner");
+    ASSERT_TRUE(started.start(false));
+    App& app = started.app;
     for (int i = 0; i < 48; ++i) {
         EXPECT_EQ(app.window->boardButton(i)->isVisibleTo(app.window.get()), i < 12) << i;
         EXPECT_EQ(app.window->boardButton(i)->isEnabled(), i < 12) << i;
@@ -177,12 +189,11 @@ enum class Way { Goodbye, Exit, CloseBox };
 
 TEST(Exits, EachWayOutWritesTheFileOnce) {
     for (Way way : {Way::Goodbye, Way::Exit, Way::CloseBox}) {
-        QByteArray ini = defaultIni();
-        Folder folder(&ini);
-        App app(folder);
-        ASSERT_TRUE(app.window->startUp());
-        app.window->show();
-        app.window->state().pictureLibrary = "liball";
+        Started started;
+        ASSERT_TRUE(started.start(true));
+        Folder& folder = started.folder;
+        App& app = started.app;
+        app.window->game().useOptions({PictureLibrary::Both, BoardSize::Beginner});
         app.window->settings().champions[0] = {"Ann", 11};
         if (way == Way::Goodbye) app.window->command(Command::Goodbye)->clicked();
         if (way == Way::Exit) app.window->exitAction()->trigger();
@@ -200,10 +211,10 @@ TEST(Exits, EachWayOutWritesTheFileOnce) {
 }
 
 TEST(Exits, AFailedWriteIsReportedWithTheFileName) {
-    QByteArray ini = defaultIni();
-    Folder folder(&ini);
-    App app(folder);
-    ASSERT_TRUE(app.window->startUp());
+    Started started;
+    ASSERT_TRUE(started.start(false));
+    Folder& folder = started.folder;
+    App& app = started.app;
     // A folder where the file should be makes every write fail.
     QFile::remove(folder.path("pairlet.ini"));
     QDir(folder.dir.path()).mkdir("pairlet.ini");
@@ -237,15 +248,15 @@ struct ChampionAnswerer {
 };
 
 TEST(Play, AWholeGameByClickingEndsInTheChampionsTable) {
-    QByteArray ini = defaultIni("beginner");
-    Folder folder(&ini);
-    App app(folder);
-    ASSERT_TRUE(app.window->startUp());
-    app.window->show();
+    Started started("beginner");
+    ASSERT_TRUE(started.start(true));
+    Folder& folder = started.folder;
+    App& app = started.app;
     ChampionAnswerer answer("Zoe");
     for (auto& idx : test::PairsOnBoard(app.window->game().board())) {
         for (int i : idx) QTest::mouseClick(app.window->boardButton(i), Qt::LeftButton);
     }
+    test::RunQueuedWindows(app.window.get());
     EXPECT_EQ(app.window->panel(Panel::Clicks)->caption(), "Clicks: 12");
     EXPECT_EQ(app.window->panel(Panel::Matches)->caption(), "Matches: 6");
     EXPECT_TRUE(answer.named && answer.closed);
@@ -256,12 +267,70 @@ TEST(Play, AWholeGameByClickingEndsInTheChampionsTable) {
     EXPECT_TRUE(folder.read("pairlet.ini").contains("\r\nZoe,12\r\n"));
 }
 
+// The champion's name is asked for only once the winning click has
+// returned: the game has closed its pick and no window waits for the player
+// inside the game's own call.
+TEST(Play, TheChampionsNameIsAskedForOnceTheWinningClickHasReturned) {
+    Started started("beginner");
+    ASSERT_TRUE(started.start(true));
+    MainWindowPeer& w = *started.app.window;
+    bool returned = false, asked = false, closed = false;
+    test::ModalDriver driver({[&](QDialog* modal) {
+                                  asked = true;
+                                  EXPECT_TRUE(returned);
+                                  EXPECT_EQ(w.game().firstPick(), kNoPick);
+                                  EXPECT_FALSE(isBusy());
+                                  auto* champ = qobject_cast<ChampDialog*>(modal);
+                                  ASSERT_NE(champ, nullptr) << modal->objectName().toStdString();
+                                  champ->nameBox()->setText("Zoe");
+                                  champ->okButton()->click();
+                              },
+                              [&](QDialog* modal) {
+                                  auto* table = qobject_cast<TopTenDialog*>(modal);
+                                  ASSERT_NE(table, nullptr) << modal->objectName().toStdString();
+                                  closed = true;
+                                  table->okButton()->click();
+                              }});
+    for (const auto& pair : test::PairsOnBoard(w.game().board()))
+        for (int i : pair) QTest::mouseClick(w.boardButton(i), Qt::LeftButton);
+    returned = true;
+    EXPECT_FALSE(asked);
+    test::RunQueuedWindows(&w);
+    EXPECT_TRUE(asked && closed);
+    EXPECT_EQ(w.settings().champions[0], (Champion{"Zoe", 12}));
+}
+
+// Settings lines the game never writes itself: played as the nearest
+// option, written back byte for byte, until the player chooses.
+TEST(Play, OddSettingsLinesAreWrittenBackAsReadUntilChosen) {
+    for (bool choose : {false, true}) {
+        SCOPED_TRACE(choose ? "both chosen" : "as read");
+        const QByteArray ini = QByteArray::fromStdString(FormatSettings({"photos", "\tbeginner", StartingTable()}));
+        Folder folder(&ini);
+        App app(folder);
+        ASSERT_TRUE(app.window->startUp());
+        MainWindowPeer& w = *app.window;
+        EXPECT_EQ(w.game().layout().buttons, 48);
+        EXPECT_TRUE(w.action(MenuItem::Lib256)->isChecked());
+        EXPECT_FALSE(w.action(MenuItem::Lib16)->isChecked());
+        if (choose) {
+            w.action(MenuItem::Lib16)->trigger();
+            w.action(MenuItem::Intermediate)->trigger();
+        }
+        w.exitAction()->trigger();
+        const QByteArray saved = folder.read("pairlet.ini");
+        if (choose) {
+            EXPECT_EQ(saved, QByteArray::fromStdString(FormatSettings({"liball", "intermediate", StartingTable()})));
+        } else {
+            EXPECT_EQ(saved, ini);
+        }
+    }
+}
+
 TEST(Play, EffectsDrawOnTheButtonAndTheRepaintShowsItsPicture) {
-    QByteArray ini = defaultIni("intermediate");
-    Folder folder(&ini);
-    App app(folder);
-    ASSERT_TRUE(app.window->startUp());
-    app.window->show();
+    Started started("intermediate");
+    ASSERT_TRUE(started.start(true));
+    App& app = started.app;
     SSCommand* b = app.window->boardButton(0);
     QImage before = b->faceImage();
     QImage after;
@@ -294,7 +363,7 @@ test::ModalDriver::Step typeAndEnter(const QString& text, bool* answered) {
 TEST(Panels, EveryCaptionStaysInsideTheBevel) {
     test::ShownApp app("intermediate");
     ASSERT_TRUE(app.started);
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     struct Case {
         bool twoPlayers;
         Panel panel;
@@ -345,13 +414,29 @@ TEST(Panels, EveryCaptionStaysInsideTheBevel) {
     EXPECT_EQ(w.panel(Panel::Player1)->size(), QSize(65, 41));
 }
 
+// The rules tell numbers; the window writes them as the panels show them.
+TEST(Panels, EachCountIsCaptionedWhereItIsShown) {
+    test::ShownApp app("intermediate");
+    ASSERT_TRUE(app.started);
+    struct Case {
+        Count what;
+        int n;
+        const char* caption;
+    };
+    for (const Case& c : {Case{Count::Clicks, 0, "Clicks: 0"}, Case{Count::Clicks, 32767, "Clicks: 32767"},
+                          Case{Count::Matches, 24, "Matches: 24"}, Case{Count::Score, 7, "7"},
+                          Case{Count::NewScore, 0, "0 "}}) {
+        app.window->setPanelCount(Panel::Matches, c.what, c.n);
+        EXPECT_EQ(app.window->panel(Panel::Matches)->caption(), c.caption);
+    }
+}
+
 TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {
-    QByteArray ini = defaultIni("beginner");
-    Folder folder(&ini);
-    App app(folder);
-    ASSERT_TRUE(app.window->startUp());
-    app.window->show();
-    MainWindow& w = *app.window;
+    Started started("beginner");
+    ASSERT_TRUE(started.start(true));
+    Folder& folder = started.folder;
+    App& app = started.app;
+    MainWindowPeer& w = *app.window;
     w.action(MenuItem::TwoPlayer)->trigger();
     EXPECT_TRUE(w.action(MenuItem::TwoPlayer)->isChecked());
     EXPECT_FALSE(w.action(MenuItem::Beginner)->isEnabled());
@@ -368,14 +453,14 @@ TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {
     EXPECT_EQ(app.sound.played.back(), (std::pair<std::string, int>{folder.appDir() + "01.wav", 0}));
 
     // Player 2 names the picture, in small letters with blanks around it.
-    QString answer = "  " + AcceptedAnswers(w.state().pictureName).front().toLower() + " ";
+    QString answer = "  " + QString::fromStdString(AcceptedAnswers(w.game().pictureName()).front()).toLower() + " ";
     answered = false;
     {
         test::ModalDriver driver(typeAndEnter(answer, &answered));
         QTest::mouseClick(w.command(Command::Guess), Qt::LeftButton);
     }
     EXPECT_TRUE(answered);
-    EXPECT_EQ(w.state().guessWinner, "PLAYER 2");
+    EXPECT_EQ(w.game().guessWinner(), Player::Two);
     EXPECT_EQ(app.sound.played.back(), (std::pair<std::string, int>{folder.appDir() + "19.wav", 0}));
     for (int i = 0; i < 48; ++i) EXPECT_FALSE(w.boardButton(i)->isVisible()) << i;
     EXPECT_FALSE(w.command(Command::Guess)->isEnabled());
@@ -397,7 +482,7 @@ TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {
     // New Game stops the blink; the winner starts.
     QTest::mouseClick(w.command(Command::NewGame), Qt::LeftButton);
     EXPECT_FALSE(w.winnerTimer().isActive());
-    EXPECT_EQ(w.state().guessWinner, "");
+    EXPECT_EQ(w.game().guessWinner(), std::nullopt);
     EXPECT_EQ(w.panel(Panel::Player2)->foreColour(), kRed);
     EXPECT_EQ(w.panel(Panel::Matches)->foreColour(), windowTextColour());
     EXPECT_EQ(w.panel(Panel::Clicks)->caption(), "0 ");
@@ -470,7 +555,7 @@ TEST(StartUp, SettingsFileLocation) {
             else EXPECT_FALSE(QFile::exists(folder.path("pairlet.ini")));
             continue;
         }
-        EXPECT_EQ(app.window->state().boardSize, c.boardSize);
+        EXPECT_EQ(app.window->settings().boardSize, c.boardSize);
         app.window->exitProgram();
         if (c.read == Read::Shipped) {
             // Nowhere to save: said at exit, and the program's folder is left alone.
@@ -505,7 +590,7 @@ TEST(StartUp, WithoutAHomeTheShippedFileIsPlayedAndTheExitSaysSo) {
     CopyDefaultSettings(where);
     App app(folder, where.settingsFile, where.defaultSettings);
     ASSERT_TRUE(app.window->startUp());
-    EXPECT_EQ(app.window->state().boardSize, "intermediate");
+    EXPECT_EQ(app.window->settings().boardSize, "intermediate");
     app.window->exitProgram();
     ASSERT_EQ(app.messages.shown.size(), 1u);
     EXPECT_EQ(app.messages.shown[0].text,
@@ -533,7 +618,7 @@ TEST(StartUp, APortableFolderWhosePathIsNotUtf8) {
     {
         const std::string appDir = portable.string() + "/";
         App app(folder, appDir + "pairlet.ini");
-        app.window = std::make_unique<MainWindow>(Services{appDir, app.sound, app.random, app.pauser, app.messages,
+        app.window = std::make_unique<MainWindowPeer>(Services{appDir, app.sound, app.random, app.pauser, app.messages,
                                                            {}, [] {}, appDir + "pairlet.ini"});
         ASSERT_TRUE(app.window->startUp());
         EXPECT_TRUE(app.messages.shown.empty());
@@ -571,16 +656,16 @@ TEST(StartUp, APortableFolderWhosePathIsNotUtf8) {
 void winTheBoard(App& app) {
     for (auto& idx : test::PairsOnBoard(app.window->game().board()))
         for (int i : idx) QTest::mouseClick(app.window->boardButton(i), Qt::LeftButton);
+    test::RunQueuedWindows(app.window.get());
 }
 
 TEST(Play, ANewChampionIsInTheFileAsSoonAsTheTableShowsIt) {
     for (bool writable : {true, false}) {
         SCOPED_TRACE(writable ? "writable" : "cannot be written");
-        QByteArray ini = defaultIni("beginner");
-        Folder folder(&ini);
-        App app(folder);
-        ASSERT_TRUE(app.window->startUp());
-        app.window->show();
+        Started started("beginner");
+        ASSERT_TRUE(started.start(true));
+        Folder& folder = started.folder;
+        App& app = started.app;
         if (!writable) {
             QFile::remove(folder.path("pairlet.ini"));
             QDir(folder.dir.path()).mkdir("pairlet.ini");
@@ -617,6 +702,22 @@ void pumpUntil(Done done) {
 }
 
 enum class Where { Intro, Dialog, Board, Effect };
+
+// A window on the default file with the endings from outside wired to it as
+// main.cpp wires them (the logout and the lost display too, or only the
+// signals); its ending ends every loop.
+struct EndingFromOutside {
+    Started started;
+    OutsideEnding ending;
+    explicit EndingFromOutside(bool everyWay) {
+        started.app.onEnd = [] { QApplication::exit(0); };
+        MainWindowPeer* w = started.app.window.get();
+        if (everyWay)
+            ending.setHandlers({[w] { w->endFromOutside(); }, [w] { w->saveForSession(); }, [w] { w->saveAtExit(); }});
+        else
+            ending.setHandlers({[w] { w->endFromOutside(); }, {}, {}});
+    }
+};
 
 // A real signal, raised in this process, while the program is in each of its
 // states: the file is saved once and the program ends, after the running
@@ -680,7 +781,7 @@ TEST(OutsideEnding, EachSignalEndsLikeTheCloseBoxFromEveryState) {
 TEST(OutsideEnding, LogoutAndALostDisplaySaveAndNothingBeforeTheStart) {
     struct Case {
         const char* what;
-        std::function<void(MainWindow&)> act;
+        std::function<void(MainWindowPeer&)> act;
         bool started;
         QByteArray expected;
         int ends;
@@ -688,9 +789,9 @@ TEST(OutsideEnding, LogoutAndALostDisplaySaveAndNothingBeforeTheStart) {
     QByteArray lf = defaultIni();
     lf.replace("\r\n", "\n");
     const std::vector<Case> cases = {
-        {"session manager's save request", [](MainWindow& w) { w.saveForSession(); }, true, defaultIni(), 0},
-        {"exit() from a library", [](MainWindow& w) { w.saveAtExit(); }, true, defaultIni(), 0},
-        {"signal before the game has started", [](MainWindow& w) { w.endFromOutside(); }, false, lf, 1},
+        {"session manager's save request", [](MainWindowPeer& w) { w.saveForSession(); }, true, defaultIni(), 0},
+        {"exit() from a library", [](MainWindowPeer& w) { w.saveAtExit(); }, true, defaultIni(), 0},
+        {"signal before the game has started", [](MainWindowPeer& w) { w.endFromOutside(); }, false, lf, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -729,14 +830,10 @@ TEST(OutsideEnding, ANameTypedInTheChampionBoxIsFiledAndSaved) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Folder folder(defaultIni());
-        App app(folder);
-        app.onEnd = [] { QApplication::exit(0); };
-        OutsideEnding ending;
-        ending.setHandlers({[&] { app.window->endFromOutside(); }, [&] { app.window->saveForSession(); },
-                            [&] { app.window->saveAtExit(); }});
-        ASSERT_TRUE(app.window->startUp());
-        app.window->show();
+        EndingFromOutside run(true);
+        ASSERT_TRUE(run.started.start(true));
+        Folder& folder = run.started.folder;
+        App& app = run.started.app;
         bool typed = false, tableShown = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -793,15 +890,11 @@ TEST(OutsideEnding, ASignalDuringASaveFailureMessageAddsNoOther) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Folder folder(defaultIni());
-        App app(folder);
-        app.onEnd = [] { QApplication::exit(0); };
-        OutsideEnding ending;
-        ending.setHandlers({[&] { app.window->endFromOutside(); }, {}, {}});
-        ASSERT_TRUE(app.window->startUp());
-        app.window->show();
-        QFile::remove(folder.path("pairlet.ini"));
-        QDir(folder.dir.path()).mkdir("pairlet.ini");  // every write fails
+        EndingFromOutside run(false);
+        ASSERT_TRUE(run.started.start(true));
+        App& app = run.started.app;
+        QFile::remove(run.started.folder.path("pairlet.ini"));
+        QDir(run.started.folder.dir.path()).mkdir("pairlet.ini");  // every write fails
         app.messages.onShow = [&] {
             if (app.messages.shown.size() > 1) return;
             raise(SIGTERM);
@@ -833,15 +926,50 @@ TEST(OutsideEnding, ASignalDuringASaveFailureMessageAddsNoOther) {
     }
 }
 
+// The default settings with LF line ends, which a save would make CR LF.
+QByteArray unsavedIni() {
+    QByteArray lf = defaultIni();
+    lf.replace("\r\n", "\n");
+    return lf;
+}
+
+// A copy of the program itself in the folder, beside its data; empty when
+// it could not be made.
+QString programIn(const Folder& folder) {
+    const QString program = folder.path("pairlet");
+    if (!QFile::copy(qEnvironmentVariable("PAIRLET_DATA_DIR") + "/pairlet", program)) return {};
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    return program;
+}
+
+// Starts the program headless, its errors on the test's; false when it did
+// not start or had no handlers for the ending signals within a minute.
+bool startHeadless(QProcess& child, const QString& program, QProcessEnvironment env) {
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, {});
+    if (!child.waitForStarted()) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const std::vector<int> ending = {SIGTERM, SIGINT, SIGHUP};
+    while (!test::CatchesSignals(child.processId(), ending) && std::chrono::steady_clock::now() < deadline)
+        QThread::msleep(2);
+    return test::CatchesSignals(child.processId(), ending);
+}
+
+QProcessEnvironment silentEnvironment() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    return env;
+}
+
 // The program itself, started headless in a folder of its own, waits at its
 // intro when the signals come.
 TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
-    QByteArray lf = defaultIni();
-    lf.replace("\r\n", "\n");
+    const QByteArray lf = unsavedIni();
     Folder folder(&lf);
-    const QString program = folder.path("pairlet");
-    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("PAIRLET_DATA_DIR") + "/pairlet", program));
-    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    const QString program = programIn(folder);
+    ASSERT_FALSE(program.isEmpty());
 
     struct Case {
         const char* what;
@@ -858,18 +986,8 @@ TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
         SCOPED_TRACE(c.what);
         folder.write("pairlet.ini", lf);
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("SDL_AUDIODRIVER", "dummy");
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(program, {});
-        ASSERT_TRUE(child.waitForStarted());
+        ASSERT_TRUE(startHeadless(child, program, silentEnvironment()));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        const std::vector<int> ending = {SIGTERM, SIGINT, SIGHUP};
-        while (!test::CatchesSignals(child.processId(), ending) && std::chrono::steady_clock::now() < deadline)
-            QThread::msleep(2);
-        ASSERT_TRUE(test::CatchesSignals(child.processId(), ending));
         for (size_t i = 0; i < c.sent.size(); ++i) {
             // The next one only once the handler has taken this one (the
             // first SIGINT gives SIGINT back to its default): pending
@@ -899,12 +1017,10 @@ TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
 // saved, whether the signal comes while the sound is still connecting or
 // after it has given the server up.
 TEST(OutsideEnding, AHungSoundServerNeverHoldsTheEnding) {
-    QByteArray lf = defaultIni();
-    lf.replace("\r\n", "\n");
+    const QByteArray lf = unsavedIni();
     Folder folder(&lf);
-    const QString program = folder.path("pairlet");
-    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("PAIRLET_DATA_DIR") + "/pairlet", program));
-    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    const QString program = programIn(folder);
+    ASSERT_FALSE(program.isEmpty());
 
     const std::string socketPath = folder.path("pulse.sock").toStdString();
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -920,16 +1036,9 @@ TEST(OutsideEnding, AHungSoundServerNeverHoldsTheEnding) {
         folder.write("pairlet.ini", lf);
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("SDL_AUDIODRIVER");
         env.insert("PULSE_SERVER", QString::fromStdString("unix:" + socketPath));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(program, {});
-        ASSERT_TRUE(child.waitForStarted());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!test::CatchesSignals(child.processId(), {SIGTERM}) && std::chrono::steady_clock::now() < deadline)
-            QThread::msleep(2);
+        ASSERT_TRUE(startHeadless(child, program, env));
         QThread::msleep(waitMs);
         const auto sent = std::chrono::steady_clock::now();
         kill(pid_t(child.processId()), SIGTERM);

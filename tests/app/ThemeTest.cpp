@@ -188,15 +188,14 @@ TEST(Theme, EveryTextOfEveryWindowStaysReadableUnderADarkScheme) {
     DarkScheme dark;
     ShownApp app("intermediate");
     ASSERT_TRUE(app.started);
-    MainWindow& w = *app.window;
+    MainWindowPeer& w = *app.window;
     SilentPlayer player;
 
     ChampionsTable table = w.settings().champions;
-    const std::string boardSize = "beginner";
-    const int16_t clicks = 20;
-    bool newChampion = true;
-    std::string champName = "Quib";
-    ChampionContext ctx{table, boardSize, clicks, newChampion, champName, app.messages};
+    const int firstRow = 0;  // the 12-button block
+    const int clicks = 20;
+    const std::string champName = "Quib";
+    ChampionContext ctx{table, firstRow, clicks, app.messages};
 
     struct Window {
         const char* name;
@@ -240,8 +239,8 @@ TEST(Theme, EveryTextOfEveryWindowStaysReadableUnderADarkScheme) {
         {"TopTen", 23,
          [&] {
              // The new champion filed, as the flow does, and its row highlighted.
-             const int row = InsertChampion(table, boardSize, champName, clicks);
-             TopTenDialog top(&w, table, boardSize, row);
+             const int row = InsertChampion(table, firstRow, champName, clicks);
+             TopTenDialog top(&w, table, firstRow, row);
              top.show();
              return textsOf(&top);
          }},

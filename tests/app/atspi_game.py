@@ -15,7 +15,7 @@ Usage (inside a session with the program running, see tools/orca_session.sh -x):
     atspi_game.py two ANSWERS CLUES [LIBRARY]
                                  two players: picks until the first clue is
                                  heard, then guesses from the clues until
-                                 right (ANSWERS: src/screens/Guess.cpp,
+                                 right (ANSWERS: src/game/Answers.cpp,
                                  CLUES: data/clues.txt; LIBRARY: lib16 or
                                  lib256, the pictures chosen, as a player
                                  knows them)

@@ -101,13 +101,13 @@ TEST_F(ChampionsStore, TwoCopiesKeepEachOthersChampions) {
     ASSERT_TRUE(a.load());
     ASSERT_TRUE(b.load());
 
-    InsertChampion(a.table(), "beginner", "ChampA", 12);
+    InsertChampion(a.table(), 0, "ChampA", 12);
     ASSERT_TRUE(a.save("lib16", "beginner").ok);
     EXPECT_TRUE(b.save("lib256", "intermediate").ok) << "B saves without a champion of its own";
     EXPECT_TRUE(readFile(path()).starts_with("lib256\r\nintermediate\r\nChampA,12\r\nQuib,25\r\n"));
 
-    InsertChampion(b.table(), "beginner", "ChampB", 12);
-    InsertChampion(b.table(), "intermediate", "ChampC", 300);
+    InsertChampion(b.table(), 0, "ChampB", 12);
+    InsertChampion(b.table(), 10, "ChampC", 300);
     ASSERT_TRUE(b.save("lib256", "intermediate").ok);
     EXPECT_TRUE(readFile(path()).starts_with("lib256\r\nintermediate\r\nChampA,12\r\nChampB,12\r\nQuib,25\r\n"));
     EXPECT_EQ(b.table()[1], (Champion{"ChampB", 12})) << "B's table now holds A's champion too";
@@ -118,7 +118,7 @@ TEST_F(ChampionsStore, TwoCopiesKeepEachOthersChampions) {
     ASSERT_TRUE(a.reset("lib16", "beginner").ok);
     ASSERT_TRUE(b.save("lib256", "beginner").ok);
     EXPECT_EQ(readFile(path()), "lib256\r\n" + standardFile("Quib").substr(7));
-    InsertChampion(b.table(), "beginner", "ChampD", 30);
+    InsertChampion(b.table(), 0, "ChampD", 30);
     ASSERT_TRUE(b.save("lib256", "beginner").ok);
     ASSERT_TRUE(a.save("lib16", "beginner").ok);
     EXPECT_TRUE(readFile(path()).starts_with("lib16\r\nbeginner\r\nQuib,25\r\nChampD,30\r\nQuib,50\r\n"));

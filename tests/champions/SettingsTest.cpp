@@ -214,7 +214,6 @@ TEST_F(SettingsFile, UnknownSettingsAreWrittenBackAsRead) {
         ASSERT_TRUE(SaveSettings(path(), *s).ok);
         EXPECT_EQ(readFile(path()), bytes);
     }
-    EXPECT_EQ(FirstChampionRow("\tbeginner"), 10);  // 48 buttons
 }
 
 // Every seed of the settings fuzzer passes the fuzzer's own checks here, with

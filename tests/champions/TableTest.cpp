@@ -25,7 +25,7 @@ std::vector<double> scores(const ChampionsTable& t, int first) {
 
 struct InsertCase {
     const char* what;
-    std::string boardSize;
+    int firstRow;  // of the board's block
     std::vector<double> block;  // empty: the freshly reset table
     double score;
     int displayRow;
@@ -37,26 +37,26 @@ struct InsertCase {
 
 TEST(InsertChampion, FilesTheEntryInRankOrder) {
     const std::vector<InsertCase> cases = {
-        {"best of a fresh table", "beginner", {}, 20, 0, {20, 25, 50, 75, 100, 125, 150, 175, 200, 225}},
-        {"below the old equal score, 250 gone", "beginner", {}, 50, 2,
+        {"best of a fresh table", 0, {}, 20, 0, {20, 25, 50, 75, 100, 125, 150, 175, 200, 225}},
+        {"below the old equal score, 250 gone", 0, {}, 50, 2,
          {25, 50, 50, 75, 100, 125, 150, 175, 200, 225}},
-        {"tie with the best", "beginner", {}, 25, 1, {25, 25, 50, 75, 100, 125, 150, 175, 200, 225}},
-        {"just beats the tenth", "beginner", {}, 249, 9, {25, 50, 75, 100, 125, 150, 175, 200, 225, 249}},
-        {"48-button board", "intermediate", {}, 1, 0, {1, 275, 300, 325, 350, 375, 400, 425, 450, 475}},
-        {"48-button block stays in rows 10..19", "", {}, -5, 0,
+        {"tie with the best", 0, {}, 25, 1, {25, 25, 50, 75, 100, 125, 150, 175, 200, 225}},
+        {"just beats the tenth", 0, {}, 249, 9, {25, 50, 75, 100, 125, 150, 175, 200, 225, 249}},
+        {"48-button board", 10, {}, 1, 0, {1, 275, 300, 325, 350, 375, 400, 425, 450, 475}},
+        {"48-button block stays in rows 10..19", 10, {}, -5, 0,
          {-5, 275, 300, 325, 350, 375, 400, 425, 450, 475}},
-        {"last exchange swaps the first two rows even when the entry is elsewhere", "beginner",
+        {"last exchange swaps the first two rows even when the entry is elsewhere", 0,
          {30, 20, 40, 50, 60, 70, 80, 90, 100, 110}, 105, 0, {20, 30, 40, 50, 60, 70, 80, 90, 100, 105},
          false},
     };
     for (const InsertCase& c : cases) {
         SCOPED_TRACE(c.what);
         ChampionsTable t = freshTable();
-        const int f = FirstChampionRow(c.boardSize);
+        const int f = c.firstRow;
         for (size_t i = 0; i < c.block.size(); ++i) t[f + i].score = c.block[i];
         const ChampionsTable before = t;
 
-        EXPECT_EQ(InsertChampion(t, c.boardSize, "New", c.score), c.displayRow);
+        EXPECT_EQ(InsertChampion(t, c.firstRow, "New", c.score), c.displayRow);
         EXPECT_EQ(scores(t, f), c.after);
         if (c.newAtDisplayRow) {
             EXPECT_EQ(t[f + c.displayRow].name, "New");
@@ -102,19 +102,12 @@ TEST(CheckName, RefusalsInOrder) {
     for (const Case& c : cases) EXPECT_EQ(CheckName(c.name), c.expected) << c.what;
 }
 
-TEST(FirstChampionRow, OnlyBeginnerIsTheSmallBoard) {
-    EXPECT_EQ(FirstChampionRow("beginner"), 0);
-    EXPECT_EQ(FirstChampionRow("Beginner"), 10);
-    EXPECT_EQ(FirstChampionRow(""), 10);
-    EXPECT_EQ(FirstChampionRow("intermediate"), 10);
-}
-
 namespace {
 
 // The starting table with these champions filed in this order.
-ChampionsTable filed(std::vector<std::pair<const char*, Champion>> champions) {
+ChampionsTable filed(std::vector<std::pair<int, Champion>> champions) {
     ChampionsTable t = freshTable();
-    for (const auto& [boardSize, c] : champions) InsertChampion(t, boardSize, c.name, c.score);
+    for (const auto& [firstRow, c] : champions) InsertChampion(t, firstRow, c.name, c.score);
     return t;
 }
 
@@ -136,8 +129,8 @@ TEST(MergeChampions, AddsThisCopysNewChampionsToTheOtherCopysTable) {
         b.insert(b.end(), startBlock.begin(), startBlock.end() - dropped);
         return b;
     };
-    const char* small = "beginner";
-    const char* large = "intermediate";
+    const int small = 0;   // the blocks' first rows
+    const int large = 10;
     struct Case {
         const char* what;
         ChampionsTable now, mine;
@@ -155,7 +148,7 @@ TEST(MergeChampions, AddsThisCopysNewChampionsToTheOtherCopysTable) {
          startBlock, {"Quib,275", "B,280"}},
         {"nothing new of mine: the other's table as it is", filed({{small, {"A", 12}}, {large, {"D", 1}}}), base,
          block({"A,12"}, 1), {"D,1", "Quib,275"}},
-        {"mine no longer beats the other's tenth", filed(std::vector<std::pair<const char*, Champion>>(10, {small, {"A", 5}})),
+        {"mine no longer beats the other's tenth", filed(std::vector<std::pair<int, Champion>>(10, {small, {"A", 5}})),
          filed({{small, {"B", 5}}}), std::vector<std::string>(10, "A,5")},
         {"mine pushed out the file's 250 in memory only: it stays", filed({{small, {"A", 40}}}),
          filed({{small, {"B", 240}}}), {"Quib,25", "A,40", "Quib,50", "Quib,75", "Quib,100", "Quib,125", "Quib,150",

@@ -535,11 +535,5 @@ TEST(UnknownEffects, GetTheButtonBackWithoutDrawingOrPausing) {
     }
 }
 
-TEST(IconOffset, IsTwentyFourOnTheBeginnerBoardAndFourOnAnyOther) {
-    EXPECT_EQ(iconOffsetFor("beginner"), 24);
-    for (const char* other : {"intermediate", "Beginner", "beginner ", "", "expert"})
-        EXPECT_EQ(iconOffsetFor(other), 4) << other;
-}
-
 }  // namespace
 }  // namespace pairlet::test

@@ -31,16 +31,13 @@ public:
 };
 
 struct Table {
-    ProgramState state;
     FakeView view;
     ScriptedRandom random{{}, 0.37f};
-    Game game{state, view, random};
+    Game game{"/app/", view, random};
     Recorder heard;
 
     Table() {
-        state.appDir = "/app/";
-        state.boardSize = "beginner";
-        state.pictureLibrary = "lib16";
+        game.useOptions({PictureLibrary::Cartoons, BoardSize::Beginner});
         game.addListener(heard);
         game.layOutOnePlayer();
     }
@@ -49,7 +46,7 @@ struct Table {
 TEST(Events, ADealTellsThePictureCoveredAndEachPairUncoversMore) {
     Table t;
     t.game.dealBoard();
-    const std::string picture = t.state.pictureName;
+    const std::string picture = t.game.pictureName();
     ASSERT_FALSE(picture.empty());
     EXPECT_EQ(t.heard.log, (Log{"dealt 12", "uncovered " + picture + " 0/6"}));
 
@@ -72,7 +69,7 @@ TEST(Events, TheModeIsToldBeforeItsBoardAndTheTwoPlayerBoardSaysWhoStarts) {
     t.game.dealBoard();
     t.heard.log.clear();
     t.game.clickTwoPlayer();
-    const std::string picture = t.state.pictureName;
+    const std::string picture = t.game.pictureName();
     EXPECT_EQ(t.heard.log, (Log{"mode 2", "dealt 48", "first 1", "uncovered " + picture + " 0/24"}));
 
     // A match scores, then uncovers; a right guess uncovers the whole picture.
@@ -91,7 +88,7 @@ TEST(Events, TheModeIsToldBeforeItsBoardAndTheTwoPlayerBoardSaysWhoStarts) {
 
     t.heard.log.clear();
     t.game.clickTwoPlayer();
-    EXPECT_EQ(t.heard.log, (Log{"mode 1", "dealt 48", "uncovered " + t.state.pictureName + " 0/24"}));
+    EXPECT_EQ(t.heard.log, (Log{"mode 1", "dealt 48", "uncovered " + t.game.pictureName() + " 0/24"}));
 }
 
 TEST(Events, TheLastWinnerStartsTheNextTwoPlayerBoard) {

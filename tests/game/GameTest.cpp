@@ -3,46 +3,21 @@
 #include <map>
 #include <set>
 
-#include "support/Fakes.h"
+#include "support/GameTable.h"
 #include "game/Game.h"
-#include "sound/GameSounds.h"
 
 namespace pairlet {
 namespace {
 
-using test::FakeSound;
-using test::FakeView;
-using test::ScriptedRandom;
+using test::Counted;
+using Table = test::GameTable;
+constexpr BoardSize kBeginner = BoardSize::Beginner;
+constexpr BoardSize kIntermediate = BoardSize::Intermediate;
 
-struct Table {
-    ProgramState state;
-    FakeView view;
-    FakeSound sound;
-    ScriptedRandom random;
-    Game game{state, view, random};
-    GameSounds sounds{"/app/", sound};
-    std::vector<std::string> log;
-
-    explicit Table(std::string boardSize = "beginner", std::string library = "lib256") {
-        state.appDir = "/app/";
-        game.addListener(sounds);
-        game.addListener(view);
-        state.boardSize = std::move(boardSize);
-        state.pictureLibrary = std::move(library);
-        view.log = &log;
-        sound.log = &log;
-    }
-
-    std::vector<std::vector<int>> pairs() const { return test::PairsOnBoard(game.board()); }
-    void playAllPairs() {
-        for (auto& idx : pairs()) {
-            game.clickButton(idx[0]);
-            game.clickButton(idx[1]);
-        }
-    }
-};
-
-std::string row(const Game& g, int i) { return g.board()[size_t(i)].first + "/" + g.board()[size_t(i)].second; }
+std::string row(const Game& g, int i) {
+    const BoardCell& cell = g.board()[size_t(i)];
+    return cell.soundFile() + "/" + std::to_string(cell.effect);
+}
 
 TEST(Deal, AllZeroDrawsFillPositionsInOrder) {
     Table t;
@@ -51,7 +26,7 @@ TEST(Deal, AllZeroDrawsFillPositionsInOrder) {
                               "04.wav/3", "04.wav/3", "05.wav/4", "05.wav/4", "06.wav/5", "06.wav/5"};
     ASSERT_EQ(t.game.board().size(), 12u);
     for (int i = 0; i < 12; ++i) EXPECT_EQ(row(t.game, i), expected[i]) << i;
-    EXPECT_EQ(t.state.pictureName, "01lib256");
+    EXPECT_EQ(t.game.pictureName(), "01lib256");
     EXPECT_EQ(t.view.picture, "/app/01lib256.bmp");
     EXPECT_EQ(t.random.draws, 6 * 4 + 1);
     EXPECT_EQ(t.random.reseeds, 1);
@@ -67,20 +42,24 @@ TEST(Deal, ScriptedDrawsGiveTheHandWorkedBoard) {
 }
 
 TEST(Deal, InvariantsHoldOnBothBoards) {
-    for (std::string size : {"beginner", "intermediate"}) {
+    for (BoardSize size : {kBeginner, kIntermediate}) {
         for (int round = 0; round < 20; ++round) {
             Table t(size);
             ClockRandom real;
-            Game game(t.state, t.view, real);
+            Game game("/app/", t.view, real);
+            game.useOptions({PictureLibrary::Photographs, size});
             game.dealBoard();
-            size_t n = size == "beginner" ? 12 : 48;
+            size_t n = size == kBeginner ? 12 : 48;
             ASSERT_EQ(game.board().size(), n);
-            std::map<std::string, std::set<std::string>> effectsBySound;
-            std::map<std::string, int> soundUses, effectUses;
-            for (auto& [snd, eff] : game.board()) {
+            std::map<std::string, std::set<int>> effectsBySound;
+            std::map<std::string, int> soundUses;
+            std::map<int, int> effectUses;
+            for (const BoardCell& cell : game.board()) {
+                const std::string snd = cell.soundFile();
                 ASSERT_EQ(snd.size(), 6u) << snd;
-                int e = std::stoi(eff);
-                EXPECT_TRUE(e >= 0 && e <= 28) << eff;
+                EXPECT_TRUE(cell.sound >= 1 && cell.sound <= 24) << cell.sound;
+                const int eff = cell.effect;
+                EXPECT_TRUE(eff >= 0 && eff <= 28) << eff;
                 effectsBySound[snd].insert(eff);
                 ++soundUses[snd];
                 ++effectUses[eff];
@@ -99,21 +78,19 @@ TEST(Deal, InvariantsHoldOnBothBoards) {
 }
 
 TEST(Deal, LayoutAndChecksFollowTheBoardSize) {
-    struct Case { std::string size; int buttons; Rect last; bool beginnerChecked; };
-    for (const Case& c : {Case{"beginner", 12, {248, 216, 80, 80}, true},
-                          Case{"intermediate", 48, {288, 256, 40, 40}, false},
-                          Case{"Beginner", 48, {288, 256, 40, 40}, false},
-                          Case{"", 48, {288, 256, 40, 40}, false}}) {
+    struct Case { BoardSize size; int buttons; Rect last; bool beginnerChecked; };
+    for (const Case& c : {Case{kBeginner, 12, {248, 216, 80, 80}, true},
+                          Case{kIntermediate, 48, {288, 256, 40, 40}, false}}) {
         Table t(c.size);
         t.game.dealBoard();
-        EXPECT_EQ(int(t.game.board().size()), c.buttons) << c.size;
-        EXPECT_EQ(t.view.visibleButtons(), c.buttons) << c.size;
-        EXPECT_EQ(t.view.buttons[c.buttons - 1].rect, c.last) << c.size;
-        EXPECT_EQ(t.view.buttons[0].rect, (Rect{8, 56, c.last.width, c.last.width})) << c.size;
-        EXPECT_EQ(t.view.menuChecked(MenuItem::Beginner), c.beginnerChecked) << c.size;
-        EXPECT_EQ(t.view.menuChecked(MenuItem::Intermediate), !c.beginnerChecked) << c.size;
-        EXPECT_EQ(t.view.caption[Panel::Clicks], "Clicks: 0");
-        EXPECT_EQ(t.view.caption[Panel::Matches], "Matches: 0");
+        EXPECT_EQ(int(t.game.board().size()), c.buttons) << int(c.size);
+        EXPECT_EQ(t.view.visibleButtons(), c.buttons) << int(c.size);
+        EXPECT_EQ(t.view.buttons[c.buttons - 1].rect, c.last) << int(c.size);
+        EXPECT_EQ(t.view.buttons[0].rect, (Rect{8, 56, c.last.width, c.last.width})) << int(c.size);
+        EXPECT_EQ(t.view.menuChecked(MenuItem::Beginner), c.beginnerChecked) << int(c.size);
+        EXPECT_EQ(t.view.menuChecked(MenuItem::Intermediate), !c.beginnerChecked) << int(c.size);
+        EXPECT_EQ(t.view.count[Panel::Clicks], (Counted{Count::Clicks, 0}));
+        EXPECT_EQ(t.view.count[Panel::Matches], (Counted{Count::Matches, 0}));
     }
 }
 
@@ -128,19 +105,20 @@ TEST(Deal, ButtonsAreHiddenBeforeAndShownAfterTheDeal) {
 }
 
 TEST(Deal, PictureChoiceByLibraryAndDraw) {
-    struct Case { std::string library; float r; std::string picture; };
-    for (const Case& c : {Case{"lib16", 0.0f, "01lib16"}, Case{"lib256", 0.5f, "06lib256"},
-                          Case{"lib256", 0.999f, "12lib256"}, Case{"lib16", 0.04f, "01lib16"},
-                          Case{"lib16", 0.05f, "02lib16"}, Case{"liball", 0.5f, "12lib16"},
-                          Case{"liball", 0.55f, "02lib256"}, Case{"liball", 0.999f, "12lib256"},
-                          Case{"photos", 0.0f, "01lib256"}, Case{"", 0.5f, "06lib256"}}) {
-        Table t("beginner", c.library);
+    using L = PictureLibrary;
+    struct Case { PictureLibrary library; float r; std::string picture; };
+    for (const Case& c : {Case{L::Cartoons, 0.0f, "01lib16"}, Case{L::Photographs, 0.5f, "06lib256"},
+                          Case{L::Photographs, 0.999f, "12lib256"}, Case{L::Cartoons, 0.04f, "01lib16"},
+                          Case{L::Cartoons, 0.05f, "02lib16"}, Case{L::Both, 0.5f, "12lib16"},
+                          Case{L::Both, 0.55f, "02lib256"}, Case{L::Both, 0.999f, "12lib256"},
+                          Case{L::Photographs, 0.0f, "01lib256"}}) {
+        Table t(kBeginner, c.library);
         t.random.push(std::vector<float>(24, 0.0f));
         t.random.push({c.r});
         t.game.dealBoard();
-        EXPECT_EQ(t.state.pictureName, c.picture) << c.library << " " << c.r;
+        EXPECT_EQ(t.game.pictureName(), c.picture) << int(c.library) << " " << c.r;
         EXPECT_EQ(t.view.picture, "/app/" + c.picture + ".bmp");
-        EXPECT_EQ(t.state.pictureLibrary, c.library);
+        EXPECT_EQ(t.game.pictureLibrary(), c.library);
     }
 }
 
@@ -149,8 +127,8 @@ TEST(Picks, PerfectGameOnTwelveButtons) {
     t.game.dealBoard();
     t.log.clear();
     t.playAllPairs();
-    EXPECT_EQ(t.view.caption[Panel::Clicks], "Clicks: 12");
-    EXPECT_EQ(t.view.caption[Panel::Matches], "Matches: 6");
+    EXPECT_EQ(t.view.count[Panel::Clicks], (Counted{Count::Clicks, 12}));
+    EXPECT_EQ(t.view.count[Panel::Matches], (Counted{Count::Matches, 6}));
     EXPECT_EQ(t.view.visibleButtons(), 0);
     ASSERT_EQ(t.view.championChecks, std::vector<int>{9});
     ASSERT_GE(t.log.size(), 2u);
@@ -160,7 +138,7 @@ TEST(Picks, PerfectGameOnTwelveButtons) {
 }
 
 TEST(Picks, FortyEightButtonsEndOnlyWithTheLastPair) {
-    Table t("intermediate");
+    Table t(kIntermediate);
     t.game.dealBoard();
     auto pairs = t.pairs();
     int matched = 0;
@@ -173,7 +151,7 @@ TEST(Picks, FortyEightButtonsEndOnlyWithTheLastPair) {
         }
     }
     EXPECT_EQ(t.view.championChecks, std::vector<int>{19});
-    EXPECT_EQ(t.view.caption[Panel::Clicks], "Clicks: 48");
+    EXPECT_EQ(t.view.count[Panel::Clicks], (Counted{Count::Clicks, 48}));
 }
 
 TEST(Picks, OrderOfAFirstPickAndAMatch) {
@@ -199,8 +177,8 @@ TEST(Picks, MismatchCountsBothAndTurnsBothFaceDown) {
     t.log.clear();
     t.game.clickButton(2);
     EXPECT_EQ(t.log, (std::vector<std::string>{"sound /app/02.wav 1", "reveal 2 1 down", "cover 0 0", "face 0 down"}));
-    EXPECT_EQ(t.view.caption[Panel::Clicks], "Clicks: 2");
-    EXPECT_EQ(t.view.caption[Panel::Matches], "Matches: 0");
+    EXPECT_EQ(t.view.count[Panel::Clicks], (Counted{Count::Clicks, 2}));
+    EXPECT_EQ(t.view.count[Panel::Matches], (Counted{Count::Matches, 0}));
     for (int i : {0, 2}) {
         EXPECT_TRUE(t.view.buttons[i].visible && t.view.buttons[i].enabled);
         EXPECT_EQ(t.view.buttons[i].face, Face::Down);
@@ -216,54 +194,60 @@ TEST(Picks, ClickingTheOpenFirstPickAgainDoesNothing) {
     t.game.clickButton(4);
     t.game.clickButton(4);
     EXPECT_TRUE(t.log.empty());
-    EXPECT_EQ(t.view.caption[Panel::Clicks], "Clicks: 1");
+    EXPECT_EQ(t.view.count[Panel::Clicks], (Counted{Count::Clicks, 1}));
     EXPECT_EQ(t.game.firstPick(), 4);
 }
 
 TEST(Picks, ClickCountStopsAtItsLargestValue) {
     Table t;
-    t.game.dealBoard();
-    t.state.clickCount = 32766;
+    t.game.dealBoard();  // buttons 0 and 2 do not match
+    t.view.log = t.sound.log = nullptr;
+    for (int i = 0; i < 32766 / 2; ++i) t.match({0, 2});
+    ASSERT_EQ(t.game.clicks(), 32766);
     t.game.clickButton(0);
     t.game.clickButton(2);
-    EXPECT_EQ(t.state.clickCount, 32767);
-    EXPECT_EQ(t.view.caption[Panel::Clicks], "Clicks: 32767");
+    EXPECT_EQ(t.game.clicks(), 32767);
+    EXPECT_EQ(t.view.count[Panel::Clicks], (Counted{Count::Clicks, 32767}));
 }
 
 TEST(Options, LibraryToggles) {
-    struct Case { bool cartoons, photos; bool clickCartoons; bool afterCartoons, afterPhotos; std::string lib; };
-    for (const Case& c : {Case{true, false, true, false, true, "lib256"}, Case{true, false, false, true, true, "liball"},
-                          Case{false, true, true, true, true, "liball"}, Case{false, true, false, true, false, "lib16"},
-                          Case{true, true, true, false, true, "lib256"}, Case{true, true, false, true, false, "lib16"}}) {
-        Table t;
-        t.state.pictureLibrary = c.cartoons && c.photos ? "liball" : c.cartoons ? "lib16" : "lib256";
+    using L = PictureLibrary;
+    struct Case { bool cartoons, photos; bool clickCartoons; bool afterCartoons, afterPhotos; PictureLibrary lib; };
+    for (const Case& c : {Case{true, false, true, false, true, L::Photographs},
+                          Case{true, false, false, true, true, L::Both},
+                          Case{false, true, true, true, true, L::Both},
+                          Case{false, true, false, true, false, L::Cartoons},
+                          Case{true, true, true, false, true, L::Photographs},
+                          Case{true, true, false, true, false, L::Cartoons}}) {
+        Table t(kBeginner, c.cartoons && c.photos ? L::Both : c.cartoons ? L::Cartoons : L::Photographs);
         if (c.clickCartoons) t.game.clickLib16();
         else t.game.clickLib256();
         EXPECT_EQ(t.view.menuChecked(MenuItem::Lib16), c.afterCartoons);
         EXPECT_EQ(t.view.menuChecked(MenuItem::Lib256), c.afterPhotos);
-        EXPECT_EQ(t.state.pictureLibrary, c.lib);
+        EXPECT_EQ(t.game.pictureLibrary(), c.lib);
         EXPECT_EQ(t.view.picture, "unset");  // no deal follows
     }
 }
 
 TEST(Options, LibraryChecksAtStartUp) {
-    for (auto [lib, cartoons, photos] : {std::tuple{"liball", true, true}, std::tuple{"lib16", true, false},
-                                         std::tuple{"lib256", false, true}, std::tuple{"other", false, true}}) {
-        Table t("beginner", lib);
+    using L = PictureLibrary;
+    for (auto [lib, cartoons, photos] : {std::tuple{L::Both, true, true}, std::tuple{L::Cartoons, true, false},
+                                         std::tuple{L::Photographs, false, true}}) {
+        Table t(kBeginner, lib);
         t.game.setLibraryChecks();
-        EXPECT_EQ(t.view.menuChecked(MenuItem::Lib16), cartoons) << lib;
-        EXPECT_EQ(t.view.menuChecked(MenuItem::Lib256), photos) << lib;
+        EXPECT_EQ(t.view.menuChecked(MenuItem::Lib16), cartoons) << int(lib);
+        EXPECT_EQ(t.view.menuChecked(MenuItem::Lib256), photos) << int(lib);
     }
 }
 
 TEST(Options, SwitchingToTwelveLeavesOnlyTwelveButtons) {
-    Table t("intermediate");
+    Table t(kIntermediate);
     t.game.dealBoard();
     auto pairs = t.pairs();
     t.game.clickButton(pairs[0][0]);
     t.game.clickButton(pairs[0][1]);
     t.game.clickBeginner();
-    EXPECT_EQ(t.state.boardSize, "beginner");
+    EXPECT_EQ(t.game.boardSize(), kBeginner);
     for (int i = 0; i < 48; ++i) {
         EXPECT_EQ(t.view.buttons[i].visible, i < 12) << i;
         EXPECT_EQ(t.view.buttons[i].enabled, i < 12) << i;
@@ -274,27 +258,100 @@ TEST(Options, SwitchingToTwelveLeavesOnlyTwelveButtons) {
 }
 
 TEST(Options, SwitchingToFortyEightShowsAllButtons) {
-    Table t("beginner");
+    Table t(kBeginner);
     t.game.dealBoard();
     t.game.clickIntermediate();
-    EXPECT_EQ(t.state.boardSize, "intermediate");
+    EXPECT_EQ(t.game.boardSize(), kIntermediate);
     EXPECT_EQ(t.view.visibleButtons(), 48);
     EXPECT_EQ(t.view.buttons[47].rect, (Rect{288, 256, 40, 40}));
 }
 
 TEST(Options, CurrentBoardSizeChangesNothing) {
-    for (std::string size : {"beginner", "intermediate"}) {
+    for (BoardSize size : {kBeginner, kIntermediate}) {
         Table t(size);
         t.game.dealBoard();
         t.game.clickButton(0);
         std::string picture = t.view.picture;
         t.log.clear();
-        if (size == "beginner") t.game.clickBeginner();
+        if (size == kBeginner) t.game.clickBeginner();
         else t.game.clickIntermediate();
         EXPECT_TRUE(t.log.empty());
         EXPECT_EQ(t.view.picture, picture);
         EXPECT_EQ(t.game.firstPick(), 0);
     }
+}
+
+// What each board size means, everywhere it is used.
+TEST(BoardSize, EachSizesButtonsIconsAndChampionsBlock) {
+    struct Case {
+        BoardSize size;
+        int buttons, columns, rows, side, iconOffset, firstChampionRow, lastChampionRow, pairs;
+    };
+    for (const Case& c : {Case{kBeginner, 12, 4, 3, 80, 24, 0, 9, 6},  //
+                          Case{kIntermediate, 48, 8, 6, 40, 4, 10, 19, 24}}) {
+        SCOPED_TRACE(c.buttons);
+        const BoardLayout& l = BoardLayout::of(c.size);
+        EXPECT_EQ(l.buttons, c.buttons);
+        EXPECT_EQ(l.columns, c.columns);
+        EXPECT_EQ(l.rows, c.rows);
+        EXPECT_EQ(l.side, c.side);
+        EXPECT_EQ(l.iconOffset, c.iconOffset);
+        EXPECT_EQ(l.firstChampionRow, c.firstChampionRow);
+        EXPECT_EQ(l.lastChampionRow(), c.lastChampionRow);
+        EXPECT_EQ(l.pairs(), c.pairs);
+        // The 32-pixel notes sit in the middle of a face; the board covers
+        // the picture's 320 x 240, numbered down the columns.
+        EXPECT_EQ(2 * l.iconOffset + 32, l.side);
+        EXPECT_EQ(l.buttonRect(0), (Rect{8, 56, l.side, l.side}));
+        EXPECT_EQ(l.buttonRect(l.rows - 1).top, 56 + 240 - l.side);
+        EXPECT_EQ(l.buttonRect(l.rows).left, 8 + l.side);
+        EXPECT_EQ(l.buttonRect(l.buttons - 1), (Rect{8 + 320 - l.side, 56 + 240 - l.side, l.side, l.side}));
+    }
+}
+
+TEST(Deal, EachCellsSoundAndEffectAreWhatItsPicksPlay) {
+    Table t;
+    t.random.push({0.5f, 0.25f, 0.75f, 0.1f, 0.5f, 0.5f, 0.5f, 0.5f});
+    t.game.dealBoard();
+    const BoardCell cells[] = {{1, 0}, {13, 7}, {1, 0}, {2, 1}, {2, 1}, {12, 15},
+                               {12, 15}, {3, 2}, {3, 2}, {13, 7}, {4, 3}, {4, 3}};
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(t.game.board()[size_t(i)], cells[i]);
+        t.log.clear();
+        t.game.clickButton(i);
+        ASSERT_GE(t.log.size(), 2u);
+        EXPECT_EQ(t.log[0], "sound /app/" + cells[i].soundFile() + " 1");
+        EXPECT_EQ(t.log[1], "reveal " + std::to_string(i) + " " + std::to_string(cells[i].effect) + " up");
+        t.random.push({0.5f, 0.25f, 0.75f, 0.1f, 0.5f, 0.5f, 0.5f, 0.5f});
+        t.game.newGame();  // the same board, nothing picked
+    }
+    EXPECT_EQ((BoardCell{7, 0}).soundFile(), "07.wav");
+    EXPECT_EQ((BoardCell{24, 28}).soundFile(), "24.wav");
+}
+
+// A 48-button size the settings file spelled its own way: it plays as 48
+// buttons, and choosing 48 buttons still deals a new board and names it.
+TEST(Options, AnUnnamedSizeIsNamedWhenChosen) {
+    Table t(kIntermediate);
+    t.game.useOptions({PictureLibrary::Photographs, kIntermediate, true, false});
+    t.game.dealBoard();
+    EXPECT_EQ(t.view.visibleButtons(), 48);
+    const int deals = t.random.reseeds;
+    t.game.clickIntermediate();
+    EXPECT_EQ(t.random.reseeds, deals + 1);  // dealt anew
+    EXPECT_TRUE(t.game.options().sizeNamed);
+    t.game.clickIntermediate();
+    EXPECT_EQ(t.random.reseeds, deals + 1);  // now the current size: nothing
+
+    // Any choice names the option it sets, and only that one.
+    Table u(kIntermediate);
+    u.game.useOptions({PictureLibrary::Photographs, kIntermediate, false, false});
+    u.game.clickLib256();
+    EXPECT_TRUE(u.game.options().libraryNamed);
+    EXPECT_FALSE(u.game.options().sizeNamed);
+    u.game.clickTwoPlayer();
+    EXPECT_TRUE(u.game.options().sizeNamed);
 }
 
 }  // namespace

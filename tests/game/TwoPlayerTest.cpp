@@ -1,40 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
-#include "support/Fakes.h"
+#include "support/GameTable.h"
 #include "game/Game.h"
-#include "sound/GameSounds.h"
 
 namespace pairlet {
 namespace {
 
-using test::FakeSound;
-using test::FakeView;
-using test::ScriptedRandom;
+using test::Counted;
 
-struct Match {
-    ProgramState state;
-    FakeView view;
-    FakeSound sound;
-    ScriptedRandom random;
-    Game game{state, view, random};
-    GameSounds sounds{"/app/", sound};
-
-    explicit Match(std::string boardSize = "beginner") {
-        state.appDir = "/app/";
-        game.addListener(sounds);
-        game.addListener(view);
-        state.boardSize = std::move(boardSize);
-        state.pictureLibrary = "lib256";
+// A competition just switched on, player 1 to play.
+struct Match : test::GameTable {
+    explicit Match(BoardSize size = BoardSize::Beginner) : GameTable(size) {
         game.layOutOnePlayer();
         game.dealBoard();
         game.clickTwoPlayer();
     }
-    std::vector<std::vector<int>> pairs() const { return test::PairsOnBoard(game.board()); }
-    void match(const std::vector<int>& pair) {
-        game.clickButton(pair[0]);
-        game.clickButton(pair[1]);
+    // Player 1 finds the first p1 pairs, player 2 the next p2.
+    void score(int p1, int p2) {
+        auto all = pairs();
+        for (int i = 0; i < p1 + p2; ++i) {
+            if ((game.turn() == Player::One) != (i < p1)) game.passTurn();
+            match(all[size_t(i)]);
+        }
     }
     void miss() {
         auto p = pairs();
@@ -49,9 +39,9 @@ struct Match {
 };
 
 TEST(TwoPlayer, SwitchingOnLaysOutTheCompetition) {
-    Match m("beginner");
+    Match m(BoardSize::Beginner);
     EXPECT_TRUE(m.game.twoPlayerMode());
-    EXPECT_EQ(m.state.boardSize, "intermediate");
+    EXPECT_EQ(m.game.boardSize(), BoardSize::Intermediate);
     EXPECT_EQ(m.view.visibleButtons(), 48);
     EXPECT_TRUE(m.view.menuChecked(MenuItem::TwoPlayer));
     EXPECT_TRUE(m.view.menuChecked(MenuItem::Intermediate));
@@ -76,15 +66,15 @@ TEST(TwoPlayer, SwitchingOnLaysOutTheCompetition) {
     EXPECT_TRUE(m.view.commandEnabled[Command::Guess]);
     EXPECT_TRUE(m.player1Turn());
     EXPECT_EQ(m.view.panelColour(Panel::Player2), Colour::WindowText);
-    EXPECT_EQ(m.view.caption[Panel::Clicks], "0 ");
-    EXPECT_EQ(m.view.caption[Panel::Matches], "0 ");
+    EXPECT_EQ(m.view.count[Panel::Clicks], (Counted{Count::NewScore, 0}));
+    EXPECT_EQ(m.view.count[Panel::Matches], (Counted{Count::NewScore, 0}));
 }
 
 TEST(TwoPlayer, SwitchingOffRestoresTheOnePlayerLayout) {
     Match m;
     m.game.clickTwoPlayer();
     EXPECT_FALSE(m.game.twoPlayerMode());
-    EXPECT_EQ(m.state.boardSize, "intermediate");
+    EXPECT_EQ(m.game.boardSize(), BoardSize::Intermediate);
     EXPECT_EQ(m.view.visibleButtons(), 48);
     for (MenuItem item : {MenuItem::Beginner, MenuItem::Intermediate, MenuItem::HighScores})
         EXPECT_TRUE(m.view.menuEnabled[item]);
@@ -96,7 +86,7 @@ TEST(TwoPlayer, SwitchingOffRestoresTheOnePlayerLayout) {
     EXPECT_FALSE(m.view.commandEnabled[Command::Guess]);
     EXPECT_FALSE(m.view.panelVisible[Panel::Player1]);
     EXPECT_FALSE(m.view.panelVisible[Panel::Player2]);
-    EXPECT_EQ(m.view.caption[Panel::Clicks], "Clicks: 0");
+    EXPECT_EQ(m.view.count[Panel::Clicks], (Counted{Count::Clicks, 0}));
 }
 
 TEST(TwoPlayer, MatchKeepsTheTurnAndMismatchPassesIt) {
@@ -104,15 +94,16 @@ TEST(TwoPlayer, MatchKeepsTheTurnAndMismatchPassesIt) {
     auto pairs = m.pairs();
     m.match(pairs[0]);
     EXPECT_TRUE(m.player1Turn());
-    EXPECT_EQ(m.view.caption[Panel::Clicks], "1");
-    EXPECT_EQ(m.state.clickCount, 1);
+    EXPECT_EQ(m.view.count[Panel::Clicks], (Counted{Count::Score, 1}));
+    EXPECT_EQ(m.game.matchesOf(Player::One), 1);
     m.miss();
     EXPECT_FALSE(m.player1Turn());
     EXPECT_EQ(m.view.panelColour(Panel::Player2), Colour::Red);
     m.match(pairs[1]);
-    EXPECT_EQ(m.view.caption[Panel::Matches], "1");
-    EXPECT_EQ(m.game.matchCount(), 1);
-    EXPECT_EQ(m.state.clickCount, 1);  // no click is counted in this mode
+    EXPECT_EQ(m.view.count[Panel::Matches], (Counted{Count::Score, 1}));
+    EXPECT_EQ(m.game.matchesOf(Player::Two), 1);
+    EXPECT_EQ(m.game.matchesOf(Player::One), 1);
+    EXPECT_EQ(m.game.clicks(), 0);  // no click is counted in this mode
 }
 
 TEST(TwoPlayer, GuessButtonThroughATurnAndAfterTheLastMatch) {
@@ -138,34 +129,31 @@ TEST(TwoPlayer, WinnerBlink) {
     using C = Colour;
     struct Case {
         int p1, p2;
-        std::string guess;
+        std::optional<Player> guess;  // who then names the picture
         Game::Winner winner;
         std::map<Panel, C> first, second;  // after tick 1 (phase false) and tick 2
     };
     const Case cases[] = {
-        {13, 11, "", Game::Winner::Player1,
+        {13, 11, {}, Game::Winner::Player1,
          {{Panel::Clicks, C::WindowText}, {Panel::Player1, C::Red}, {Panel::Player2, C::WindowText}},
          {{Panel::Clicks, C::Red}, {Panel::Player1, C::WindowText}}},
-        {11, 13, "", Game::Winner::Player2,
+        {11, 13, {}, Game::Winner::Player2,
          {{Panel::Matches, C::WindowText}, {Panel::Player2, C::Red}, {Panel::Player1, C::WindowText}},
          {{Panel::Matches, C::Red}, {Panel::Player2, C::WindowText}}},
-        {12, 12, "", Game::Winner::Tie,
+        {12, 12, {}, Game::Winner::Tie,
          {{Panel::Clicks, C::WindowText}, {Panel::Matches, C::WindowText}, {Panel::Player1, C::Red}, {Panel::Player2, C::Red}},
          {{Panel::Clicks, C::Red}, {Panel::Matches, C::Red}, {Panel::Player1, C::WindowText}, {Panel::Player2, C::WindowText}}},
-        {9, 2, "PLAYER 2", Game::Winner::Player2,
+        {9, 2, Player::Two, Game::Winner::Player2,
          {{Panel::Matches, C::WindowText}, {Panel::Player2, C::Red}}, {{Panel::Matches, C::Red}}},
     };
     for (const Case& c : cases) {
         Match m;
-        m.state.clickCount = std::int16_t(c.p1);
-        m.state.guessWinner = c.guess;
-        // The counters are set through the matches themselves for player 2.
-        auto pairs = m.pairs();
-        for (int i = 0; i < c.p2; ++i) {
-            if (m.game.turn() == Player::One) m.game.passTurn();
-            m.match(pairs[size_t(i)]);
+        m.score(c.p1, c.p2);
+        if (c.guess) {
+            if (m.game.turn() != *c.guess) m.game.passTurn();
+            m.game.guessJudged(true);
         }
-        m.state.clickCount = std::int16_t(c.p1);
+        ASSERT_TRUE(m.game.over());
         m.view.setPanelColour(Panel::Player1, C::Red);
         m.view.setPanelColour(Panel::Player2, C::Red);
         EXPECT_EQ(m.game.winner(), c.winner) << c.p1 << ":" << c.p2;
@@ -180,25 +168,28 @@ TEST(TwoPlayer, WinnerBlink) {
 }
 
 TEST(TwoPlayer, StartingPlayerOfTheNextGame) {
-    struct Case { std::string guess; int p1, p2; bool blinking; bool player1Starts; };
-    for (const Case& c : {Case{"PLAYER 2", 5, 1, true, false}, Case{"PLAYER 1", 1, 5, true, true},
-                          Case{"", 3, 4, true, false}, Case{"", 4, 4, true, true},
-                          Case{"", 2, 3, false, false}, Case{"", 3, 2, false, true}}) {
+    using P = Player;
+    struct Case { std::optional<Player> guess; int p1, p2; bool blinking; bool player1Starts; };
+    for (const Case& c : {Case{P::Two, 5, 1, true, false}, Case{P::One, 1, 5, true, true},
+                          Case{{}, 3, 4, true, false}, Case{{}, 4, 4, true, true},
+                          Case{{}, 2, 3, false, false}, Case{{}, 3, 2, false, true}}) {
         Match m;
-        auto pairs = m.pairs();
-        for (int i = 0; i < c.p2; ++i) {
-            if (m.game.turn() == Player::One) m.game.passTurn();
-            m.match(pairs[size_t(i)]);
+        m.score(c.p1, c.p2);
+        if (c.guess) {
+            // A right guess starts the blink.
+            if (m.game.turn() != *c.guess) m.game.passTurn();
+            m.game.guessJudged(true);
+        } else if (c.blinking) {
+            m.game.startWinnerBlink();
         }
-        m.state.clickCount = std::int16_t(c.p1);
-        m.state.guessWinner = c.guess;
-        if (c.blinking) m.game.startWinnerBlink();
+        ASSERT_EQ(m.game.over(), c.blinking);
         m.game.newGame();
-        EXPECT_EQ(m.player1Turn(), c.player1Starts) << c.guess << " " << c.p1 << ":" << c.p2;
+        const int guesser = c.guess ? int(*c.guess) + 1 : 0;
+        EXPECT_EQ(m.player1Turn(), c.player1Starts) << guesser << " " << c.p1 << ":" << c.p2;
         EXPECT_EQ(m.view.panelColour(Panel::Player2) == Colour::Red, !c.player1Starts);
-        EXPECT_EQ(m.state.guessWinner, c.blinking ? "" : c.guess);
+        EXPECT_EQ(m.game.guessWinner(), std::nullopt);
         EXPECT_FALSE(m.view.timer);
-        EXPECT_EQ(m.view.caption[Panel::Clicks], "0 ");
+        EXPECT_EQ(m.view.count[Panel::Clicks], (Counted{Count::NewScore, 0}));
     }
 }
 
@@ -207,9 +198,9 @@ TEST(TwoPlayer, RightGuessWinsAndWrongGuessPassesTheTurn) {
     m.game.guessJudged(false);
     EXPECT_EQ(m.sound.played.back(), (std::pair<std::string, int>{"/app/01.wav", 0}));
     EXPECT_FALSE(m.player1Turn());
-    EXPECT_EQ(m.state.guessWinner, "");
+    EXPECT_EQ(m.game.guessWinner(), std::nullopt);
     m.game.guessJudged(true);
-    EXPECT_EQ(m.state.guessWinner, "PLAYER 2");
+    EXPECT_EQ(m.game.guessWinner(), Player::Two);
     EXPECT_EQ(m.view.visibleButtons(), 0);
     EXPECT_EQ(m.sound.played.back(), (std::pair<std::string, int>{"/app/19.wav", 0}));
     EXPECT_TRUE(m.view.timer);
@@ -222,7 +213,7 @@ TEST(TwoPlayer, SwitchingOffDuringTheBlinkStopsIt) {
     m.game.guessJudged(true);
     m.game.clickTwoPlayer();
     EXPECT_FALSE(m.view.timer);
-    EXPECT_EQ(m.state.guessWinner, "");
+    EXPECT_EQ(m.game.guessWinner(), std::nullopt);
     EXPECT_EQ(m.view.panelColour(Panel::Clicks), Colour::WindowText);
     m.game.clickTwoPlayer();
     EXPECT_TRUE(m.player1Turn());

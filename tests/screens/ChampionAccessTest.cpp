@@ -18,10 +18,9 @@ QAccessibleInterface* a11y(QObject* o) { return QAccessible::queryAccessibleInte
 // and score, the new row selected, and the whole table read with the window.
 TEST(ChampionAccess, TheTableIsATableOfRankNameAndScoreWithTheNewRowSelected) {
     ChampionsTable table = StartingTable();
-    const std::string size = "beginner";
-    const int row = InsertChampion(table, size, "  Kay", 30);
+    const int row = InsertChampion(table, 0, "  Kay", 30);
     ASSERT_EQ(row, 1);
-    TopTenDialog dialog(nullptr, table, size, row);
+    TopTenDialog dialog(nullptr, table, 0, row);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 
@@ -72,11 +71,8 @@ TEST(ChampionAccess, TheTableIsATableOfRankNameAndScoreWithTheNewRowSelected) {
 
 TEST(ChampionAccess, TheNameBoxIsLabelledAndTheWindowNamed) {
     ChampionsTable table = StartingTable();
-    std::string size = "beginner", name;
-    int16_t clicks = 20;
-    bool isNew = true;
     ::FakeMessages messages;
-    ChampionContext ctx{table, size, clicks, isNew, name, messages};
+    ChampionContext ctx{table, 0, 20, messages};
     ChampDialog dialog(nullptr, ctx);
     EXPECT_EQ(a11y(&dialog)->text(QAccessible::Name), "New champion");
     QAccessibleInterface* box = a11y(dialog.nameBox());

@@ -36,12 +36,8 @@ ModalDriver::Step named(const char* objectName, std::function<void(QDialog*)> ac
 
 struct State {
     ChampionsTable table = freshTable();
-    std::string boardSize = "beginner";
-    int16_t clickCount = 20;
-    bool newChampion = false;
-    std::string champName;
     FakeMessages messages;
-    ChampionContext ctx{table, boardSize, clickCount, newChampion, champName, messages};
+    ChampionContext ctx{table, 0, 20, messages};  // the 12-button block, 20 clicks
 };
 
 }  // namespace
@@ -127,24 +123,22 @@ TEST(ChampionWindows, RefusedNamesThenChampionHighlighted) {
 
     EXPECT_TRUE(champSeen);
     EXPECT_TRUE(topTenSeen);
-    EXPECT_EQ(s.champName, "  Ann");
-    EXPECT_FALSE(s.newChampion);
+    EXPECT_EQ(s.ctx.champName, "  Ann");
     EXPECT_EQ(s.table[0], (Champion{"  Ann", 20}));
     EXPECT_EQ(s.table[9].score, 225);
 }
 
 TEST(ChampionWindows, EqualToTheTenthOpensNothing) {
     State s;
-    s.clickCount = 250;
+    s.ctx.clicks = 250;
     ModalDriver none(std::vector<ModalDriver::Step>{});  // ends a dialog that should not be there
     CheckChampion(nullptr, 9, s.ctx);
-    EXPECT_FALSE(s.newChampion);
     EXPECT_EQ(s.table, freshTable());
 }
 
 TEST(ChampionWindows, MenuShowingOfTheLargeBoardHighlightsNothing) {
     State s;
-    s.boardSize = "intermediate";
+    s.ctx.firstRow = 10;  // the 48-button block
     s.table[10] = {"Zo\xC3\xAB", 37.5};
     bool seen = false;
     ModalDriver driver(named("TopTen", [&](QDialog* d) {
@@ -171,10 +165,7 @@ TEST(ChampionWindows, TheNewChampionIsInTheFileByTheTimeTheTableShows) {
     ASSERT_TRUE(file.save("lib16", "intermediate").ok);
 
     State s;
-    s.boardSize = "intermediate";
-    s.clickCount = 290;
-    ChampionContext ctx{file.table(), s.boardSize, s.clickCount, s.newChampion, s.champName, s.messages,
-                        [&] { file.save("lib16", s.boardSize); }};
+    ChampionContext ctx{file.table(), 10, 290, s.messages, [&] { file.save("lib16", "intermediate"); }};
     std::optional<std::pair<int, double>> filed;
     ctx.filed = [&](int place, double score) {
         EXPECT_EQ(file.saveCount(), 2) << "told before the save";
@@ -209,7 +200,7 @@ TEST(ChampionWindows, TheMenuShowingWritesNothing) {
     int saves = 0, filings = 0;
     s.ctx.saveTable = [&] { ++saves; };
     s.ctx.filed = [&](int, double) { ++filings; };
-    s.champName = "Ann";
+    s.ctx.champName = "Ann";
     ModalDriver driver(named("TopTen", [&](QDialog* d) {
         auto* top = static_cast<TopTenDialog*>(d);
         EXPECT_EQ(top->nameLabel(0)->text(), "Quib");

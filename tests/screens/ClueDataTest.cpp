@@ -7,7 +7,7 @@
 
 #include "core/Numbers.h"
 #include "game/Clues.h"
-#include "screens/Guess.h"
+#include "game/Answers.h"
 
 namespace pairlet {
 namespace {
@@ -27,7 +27,8 @@ TEST(ClueData, EveryPictureHasFiveOrSixCluesAndNoneNamesAnAnswer) {
     EXPECT_EQ(book.pictures(), pictures) << "one set of clues for each picture, and no other";
 
     for (const std::string& picture : pictures) {
-        const QStringList answers = AcceptedAnswers(picture);
+        QStringList answers;
+        for (const std::string& answer : AcceptedAnswers(picture)) answers << QString::fromStdString(answer);
         ASSERT_FALSE(answers.isEmpty()) << picture;
         const auto& clues = book.of(picture);
         EXPECT_GE(clues.size(), 5u) << picture;

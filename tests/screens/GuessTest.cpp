@@ -13,78 +13,10 @@
 #include "screens/Guess.h"
 
 using pairlet::test::ModalDriver;
-using pairlet::AcceptedAnswers;
 using pairlet::DialogButton;
-using pairlet::IsRightGuess;
-using pairlet::NormaliseGuess;
 using pairlet::ShowGuess;
 
 namespace {
-
-struct PictureAnswers {
-    const char* picture;
-    QStringList answers;
-};
-
-// The answer table: row NN gives the cartoon NNlib16 and the photograph NNlib256.
-const PictureAnswers kTable[] = {
-    {"01lib16", {"TURTLE"}},          {"01lib256", {"TIGER"}},
-    {"02lib16", {"SEAHORSE"}},        {"02lib256", {"BIRD", "TOUCAN"}},
-    {"03lib16", {"MOUSE"}},           {"03lib256", {"SATURN", "PLANET"}},
-    {"04lib16", {"FISH"}},            {"04lib256", {"BUTTERFLY"}},
-    {"05lib16", {"PLANE", "AIRPLANE"}}, {"05lib256", {"RACE CAR", "RACECAR"}},
-    {"06lib16", {"SUN", "SUNSHINE"}}, {"06lib256", {"JET", "FIGHTER JET", "JET FIGHTER"}},
-    {"07lib16", {"PYRAMIDS", "THREE PYRAMIDS"}}, {"07lib256", {"CASTLE", "TAJ MAHAL"}},
-    {"08lib16", {"LIGHTHOUSE", "LIGHT HOUSE"}}, {"08lib256", {"FISH"}},
-    {"09lib16", {"RACE CAR", "RACECAR"}}, {"09lib256", {"WOLF"}},
-    {"10lib16", {"DUCK"}},            {"10lib256", {"FROG"}},
-    {"11lib16", {"HORSE"}},           {"11lib256", {"BARN", "RED BARN"}},
-    {"12lib16", {"BEETLE"}},          {"12lib256", {"GRASSHOPPER"}},
-};
-
-TEST(GuessRules, EveryPictureAcceptsExactlyItsAnswers) {
-    for (const PictureAnswers& row : kTable) {
-        QStringList got = AcceptedAnswers(row.picture);
-        QStringList want = row.answers;
-        got.sort();
-        want.sort();
-        EXPECT_EQ(got, want) << row.picture;
-        for (const QString& answer : row.answers) {
-            EXPECT_TRUE(IsRightGuess(row.picture, "  " + answer.toLower() + " ")) << row.picture;
-        }
-    }
-}
-
-TEST(GuessRules, TypedGuessesAreJudgedAfterNormalising) {
-    struct Case {
-        const char* picture;
-        const char* typed;
-        bool right;
-    };
-    const Case cases[] = {
-        {"01lib256", "  tiger   ", true},
-        {"01lib256", "TIGERS", false},
-        {"01lib256", "\ttiger", false},  // only blanks are trimmed
-        {"05lib256", "Race Car", true},
-        {"05lib256", "racecar", true},
-        {"05lib256", "rAcE cAR", true},
-        {"05lib256", "RACE  CAR", false},
-        {"04lib16", "FISH", true},
-        {"08lib256", "FISH", true},
-        {"09lib16", "RACE CAR", true},
-        {"01lib16", "TIGER", false},     // the other library's answer
-        {"01lib256", "", false},
-        {"01lib256", "   ", false},
-        {"13lib16", "TURTLE", false},    // unknown pictures accept nothing
-        {"01LIB256", "TIGER", false},
-        {"", "", false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(IsRightGuess(c.picture, QString::fromUtf8(c.typed)), c.right)
-            << c.picture << " / '" << c.typed << "'";
-    }
-    EXPECT_EQ(NormaliseGuess("  race  car "), "RACE  CAR");
-}
 
 // Opens the guess box, lets `act` work in it, and returns what judge got.
 std::optional<QString> Guess(const std::function<void(QDialog*)>& act) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,22 @@ private:
 // The buttons of each pair on a dealt board, in the order of their sounds.
 inline std::vector<std::vector<int>> PairsOnBoard(const Game::Board& board) {
     std::map<std::string, std::vector<int>> bySound;
-    for (size_t i = 0; i < board.size(); ++i) bySound[board[i].first].push_back(int(i));
+    for (size_t i = 0; i < board.size(); ++i) bySound[board[i].soundFile()].push_back(int(i));
     std::vector<std::vector<int>> pairs;
     for (auto& [sound, buttons] : bySound) pairs.push_back(buttons);
     return pairs;
+}
+
+// What a count panel was told to show.
+struct Counted {
+    Count what;
+    int n;
+    bool operator==(const Counted&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Counted& c) {
+    const char* names[] = {"clicks", "matches", "score", "new score"};
+    return out << names[int(c.what)] << " " << c.n;
 }
 
 // Every call the rules make, in order, plus the state a window would show.
@@ -79,7 +92,7 @@ public:
     std::map<Command, bool> commandVisible, commandEnabled;
     std::map<Panel, Rect> panelRect;
     std::map<Panel, bool> panelVisible, panelEnabled;
-    std::map<Panel, std::string> caption;
+    std::map<Panel, Counted> count;
     std::map<Panel, Colour> colour;
     std::map<MenuItem, bool> checked, menuEnabled;
     bool timer = false;
@@ -104,7 +117,7 @@ public:
     void setPanelGeometry(Panel p, const Rect& r) override { panelRect[p] = r; }
     void setPanelVisible(Panel p, bool v) override { panelVisible[p] = v; }
     void setPanelEnabled(Panel p, bool e) override { panelEnabled[p] = e; }
-    void setPanelCaption(Panel p, const std::string& c) override { caption[p] = c; }
+    void setPanelCount(Panel p, Count what, int n) override { count.insert_or_assign(p, Counted{what, n}); }
     void setPanelColour(Panel p, Colour c) override { colour[p] = c; }
     Colour panelColour(Panel p) const {
         auto it = colour.find(p);

@@ -20,12 +20,13 @@
 #include <functional>
 #include <map>
 
-#include "app/MainWindow.h"
+#include "support/MainWindowPeer.h"
 #include "widgets/Dialogs.h"
 #include "system/Files.h"
 #include "sound/SoundPlayers.h"
 #include "sound/SoundStack.h"
 #include "widgets/Widgets.h"
+#include "game/Answers.h"
 #include "screens/Guess.h"
 #include "screens/Screens.h"
 
@@ -57,7 +58,7 @@ struct Stop {
 
 class Tour : public QObject {
 public:
-    Tour(QString outdir, MainWindow*& window) : outdir_(std::move(outdir)), window_(window) {
+    Tour(QString outdir, MainWindowPeer*& window) : outdir_(std::move(outdir)), window_(window) {
         timer_.setInterval(40);
         connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
     }
@@ -122,7 +123,7 @@ private:
     }
 
     QString outdir_;
-    MainWindow*& window_;
+    MainWindowPeer*& window_;
     std::deque<Stop> stops_;
     QTimer timer_;
     int settled_ = 0;
@@ -138,7 +139,7 @@ std::map<int, int> pairsOf(const Game& game) {
     const auto& board = game.board();
     for (size_t i = 0; i < board.size(); ++i)
         for (size_t j = i + 1; j < board.size(); ++j)
-            if (board[i].first == board[j].first) {
+            if (board[i].sound == board[j].sound) {
                 partner[int(i)] = int(j);
                 partner[int(j)] = int(i);
             }
@@ -151,7 +152,7 @@ void click(QWidget* w) {
 
 // Clicks `count` matching pairs, starting from the first still-covered
 // button; count < 0 clears the board.
-void playPairs(MainWindow* w, int count) {
+void playPairs(MainWindowPeer* w, int count) {
     const auto partner = pairsOf(w->game());
     const int n = int(w->game().board().size());
     for (int i = 0; i < n && count != 0; ++i) {
@@ -164,7 +165,7 @@ void playPairs(MainWindow* w, int count) {
 }
 
 // A mismatch: the first covered button and one that is not its partner.
-void playMismatch(MainWindow* w) {
+void playMismatch(MainWindowPeer* w) {
     const auto partner = pairsOf(w->game());
     const int n = int(w->game().board().size());
     int first = -1;
@@ -180,18 +181,18 @@ void playMismatch(MainWindow* w) {
     }
 }
 
-void openMenu(MainWindow* w, int index) {
+void openMenu(MainWindowPeer* w, int index) {
     QAction* menu = w->menuBar()->actions().at(index);
     w->menuBar()->setActiveAction(menu);
 }
 
-void closeMenus(MainWindow* w) {
+void closeMenus(MainWindowPeer* w) {
     for (QAction* a : w->menuBar()->actions())
         if (a->menu()) a->menu()->hide();
     w->menuBar()->setActiveAction(nullptr);
 }
 
-bool menuOpen(MainWindow* w, int index) {
+bool menuOpen(MainWindowPeer* w, int index) {
     QMenu* menu = w->menuBar()->actions().at(index)->menu();
     return menu && menu->isVisible();
 }
@@ -249,7 +250,7 @@ int main(int argc, char** argv) {
     QtMessages messages;
     const std::string appDir = executableDir();
 
-    MainWindow* w = nullptr;
+    MainWindowPeer* w = nullptr;
     Tour tour(outdir, w);
     auto mainUp = [&w] { return w && w->isVisible() && !modal() && !QApplication::activePopupWidget(); };
     auto up = [](const char* name) { return [name] { return modalIs(name); }; };
@@ -303,14 +304,14 @@ int main(int argc, char** argv) {
     tour.add("guess", up("Guess"), [] { pressOk(modal()); });
     tour.add("main-two-players-wrong-guess", mainUp, [&] { click(w->command(Command::Guess)); });
     tour.add({}, up("Guess"), [&] {
-        typeInto(modal(), AcceptedAnswers(w->state().pictureName).value(0));
+        typeInto(modal(), QString::fromStdString(AcceptedAnswers(w->game().pictureName()).at(0)));
         pressOk(modal());
     });
     tour.add("main-two-players-guessed", mainUp, [] {});
     tour.add("main-two-players-blink", mainUp, [&] { w->action(MenuItem::TwoPlayer)->trigger(); });
     tour.add({}, mainUp, [&] { w->exitProgram(); });
 
-    MainWindow window(Services{appDir, sound, random, pauser, messages, [&](QWidget* parent) {
+    MainWindowPeer window(Services{appDir, sound, random, pauser, messages, [&](QWidget* parent) {
                                    tour.start();
                                    ShowIntro(parent, appDir, introPlayer, random, messages, screenColourDepth());
                                }});
