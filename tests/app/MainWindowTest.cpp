@@ -32,6 +32,7 @@
 #include <unistd.h>
 
 #include "AppFixture.h"
+#include "support/FakeProbe.h"
 #include "support/ModalDriver.h"
 #include "support/MainWindowPeer.h"
 #include "screens/ChampionDialogs.h"
@@ -48,6 +49,8 @@ namespace {
 using test::defaultIni;
 using test::Folder;
 using test::NoPause;
+using test::Expect;
+using test::ModalDriver;
 
 struct App {
     test::FakeSound sound;
@@ -493,11 +496,6 @@ TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {
 // folder when it is writable, else the per-user file, which starts as a copy
 // of the shipped default.
 TEST(StartUp, SettingsFileLocation) {
-    struct WritableOnly : FileProbe {
-        bool writable = false;
-        bool fileReadable(const std::string& p) const override { return SystemFileProbe().fileReadable(p); }
-        bool folderWritable(const std::string&) const override { return writable; }
-    };
     enum class Read { Beside, PerUser, Shipped, Nothing };
     struct Case {
         const char* name;
@@ -534,7 +532,7 @@ TEST(StartUp, SettingsFileLocation) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.perUser);
         }
-        WritableOnly probe;
+        test::RealFilesProbe probe;
         probe.writable = c.folderWritable;
         const Locations where = FindLocations(folder.appDir(), userDir, probe);
         CopyDefaultSettings(where);
@@ -582,11 +580,7 @@ TEST(StartUp, SettingsFileLocation) {
 TEST(StartUp, WithoutAHomeTheShippedFileIsPlayedAndTheExitSaysSo) {
     const QByteArray shipped = defaultIni("intermediate");
     Folder folder(&shipped);
-    struct ReadOnly : FileProbe {
-        bool fileReadable(const std::string& p) const override { return SystemFileProbe().fileReadable(p); }
-        bool folderWritable(const std::string&) const override { return false; }
-    };
-    const Locations where = FindLocations(folder.appDir(), UserDataDir(nullptr, nullptr), ReadOnly());
+    const Locations where = FindLocations(folder.appDir(), UserDataDir(nullptr, nullptr), test::RealFilesProbe());
     CopyDefaultSettings(where);
     App app(folder, where.settingsFile, where.defaultSettings);
     ASSERT_TRUE(app.window->startUp());
@@ -602,7 +596,7 @@ TEST(StartUp, WithoutAHomeTheShippedFileIsPlayedAndTheExitSaysSo) {
 }
 
 // The program in a portable folder whose path is not UTF-8 ("J\xfcrgen" in
-// Latin-1): it finds its data, plays, and saves beside itself.
+// Latin-1): the pictures and faces load (the program itself there: ProgramTest.cpp).
 TEST(StartUp, APortableFolderWhosePathIsNotUtf8) {
     QByteArray lf = defaultIni();
     lf.replace("\r\n", "\n");
@@ -612,7 +606,6 @@ TEST(StartUp, APortableFolderWhosePathIsNotUtf8) {
     fs::create_directory(portable);
     for (const auto& entry : fs::directory_iterator(root))
         if (entry.path() != portable) fs::copy(entry.path(), portable / entry.path().filename());
-    fs::copy(fs::path(qEnvironmentVariable("PAIRLET_DATA_DIR").toStdString()) / "pairlet", portable / "pairlet");
 
     // In this process: the pictures and faces load by the folder's bytes.
     {
@@ -625,28 +618,6 @@ TEST(StartUp, APortableFolderWhosePathIsNotUtf8) {
         EXPECT_FALSE(app.window->picture()->pixmap().isNull());
     }
 
-    // The program itself.
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("SDL_AUDIODRIVER", "dummy");
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // Started through the shell: a QString cannot name the program's path.
-    child.setWorkingDirectory(folder.dir.path());
-    child.start("/bin/sh", {"-c", "cd \"$(printf 'J\\374rgen')\" && exec ./pairlet"});
-    ASSERT_TRUE(child.waitForStarted());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!test::CatchesSignals(child.processId(), {SIGTERM}) && !child.waitForFinished(5) &&
-           std::chrono::steady_clock::now() < deadline) {
-    }
-    ASSERT_TRUE(test::CatchesSignals(child.processId(), {SIGTERM})) << "it did not start";
-    kill(pid_t(child.processId()), SIGTERM);
-    ASSERT_TRUE(child.waitForFinished(60000));
-    EXPECT_EQ(child.exitCode(), 0);
-    std::ifstream in(portable / "pairlet.ini", std::ios::binary);
-    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(saved, defaultIni().toStdString());
     fs::remove_all(portable);  // Qt cannot name it
 }
 
@@ -834,32 +805,21 @@ TEST(OutsideEnding, ANameTypedInTheChampionBoxIsFiledAndSaved) {
         ASSERT_TRUE(run.started.start(true));
         Folder& folder = run.started.folder;
         App& app = run.started.app;
-        bool typed = false, tableShown = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* table = qobject_cast<TopTenDialog*>(modal)) {
-                tableShown = true;
-                table->okButton()->click();
-            } else if (auto* champ = qobject_cast<ChampDialog*>(modal); champ && champ->isVisible()) {
-                if (typed) {
-                    // The display is gone: the process would end here.
-                    if (c.how == How::LostDisplay) champ->okButton()->click();
-                    return;
-                }
-                typed = true;
-                champ->nameBox()->setText(c.typed);
-                if (c.how == How::Signal) raise(SIGTERM);
-                else if (c.how == How::Logout) app.window->saveForSession();
-                else app.window->saveAtExit();
-            }
-        });
-        poll.start(5);
+        bool typed = false;
+        // No table may follow the name box.
+        ModalDriver driver({Expect<ChampDialog>([&](ChampDialog* champ) {
+                               typed = true;
+                               champ->nameBox()->setText(c.typed);
+                               if (c.how == How::Signal) raise(SIGTERM);
+                               else if (c.how == How::Logout) app.window->saveForSession();
+                               else app.window->saveAtExit();
+                               // The display is gone: the process would end here.
+                               if (c.how == How::LostDisplay) champ->okButton()->click();
+                           })},
+                           std::chrono::seconds(5), ModalDriver::AfterLast::NoMore);
         winTheBoard(app);
         pumpUntil([&] { return app.ends >= c.ends && !QApplication::activeModalWidget(); });
-        poll.stop();
         EXPECT_TRUE(typed);
-        EXPECT_FALSE(tableShown);
         const QByteArray saved = folder.read("pairlet.ini");
         if (c.filed) {
             EXPECT_TRUE(saved.startsWith("lib256\r\nbeginner\r\n" + QByteArray(c.filed) + "\r\nQuib,25\r\n"))
@@ -900,157 +860,23 @@ TEST(OutsideEnding, ASignalDuringASaveFailureMessageAddsNoOther) {
             raise(SIGTERM);
             pumpUntil([&] { return app.ends > 0; });
         };
-        bool tableShown = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* champ = qobject_cast<ChampDialog*>(modal); champ && champ->isVisible()) {
+        // The name box for a new champion, and no table after it.
+        std::vector<ModalDriver::Step> steps;
+        if (c.way == Way::Champion)
+            steps.push_back(Expect<ChampDialog>([](ChampDialog* champ) {
                 champ->nameBox()->setText("Zoe");
                 champ->okButton()->click();
-            } else if (auto* table = qobject_cast<TopTenDialog*>(modal)) {
-                tableShown = true;
-                table->okButton()->click();
-            }
-        });
-        poll.start(5);
+            }));
+        ModalDriver driver(steps, std::chrono::seconds(5), ModalDriver::AfterLast::NoMore);
         if (c.way == Way::Exit) app.window->exitAction()->trigger();
         else if (c.way == Way::CloseBox) app.window->close();
         else winTheBoard(app);
-        poll.stop();
         EXPECT_EQ(app.messages.shown.size(), 1u);
         EXPECT_EQ(app.ends, 1);
         EXPECT_EQ(app.window->saveCount(), c.saves);
-        EXPECT_FALSE(tableShown);
         EXPECT_FALSE(app.window->isVisible());
         letLoopsRunAgain();
     }
-}
-
-// The default settings with LF line ends, which a save would make CR LF.
-QByteArray unsavedIni() {
-    QByteArray lf = defaultIni();
-    lf.replace("\r\n", "\n");
-    return lf;
-}
-
-// A copy of the program itself in the folder, beside its data; empty when
-// it could not be made.
-QString programIn(const Folder& folder) {
-    const QString program = folder.path("pairlet");
-    if (!QFile::copy(qEnvironmentVariable("PAIRLET_DATA_DIR") + "/pairlet", program)) return {};
-    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
-    return program;
-}
-
-// Starts the program headless, its errors on the test's; false when it did
-// not start or had no handlers for the ending signals within a minute.
-bool startHeadless(QProcess& child, const QString& program, QProcessEnvironment env) {
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(program, {});
-    if (!child.waitForStarted()) return false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    const std::vector<int> ending = {SIGTERM, SIGINT, SIGHUP};
-    while (!test::CatchesSignals(child.processId(), ending) && std::chrono::steady_clock::now() < deadline)
-        QThread::msleep(2);
-    return test::CatchesSignals(child.processId(), ending);
-}
-
-QProcessEnvironment silentEnvironment() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SDL_AUDIODRIVER", "dummy");
-    return env;
-}
-
-// The program itself, started headless in a folder of its own, waits at its
-// intro when the signals come.
-TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
-    const QByteArray lf = unsavedIni();
-    Folder folder(&lf);
-    const QString program = programIn(folder);
-    ASSERT_FALSE(program.isEmpty());
-
-    struct Case {
-        const char* what;
-        std::vector<int> sent;
-        bool saved;  // else killed at once, the file whole
-    };
-    const std::vector<Case> cases = {
-        {"SIGTERM", {SIGTERM}, true},
-        {"SIGINT", {SIGINT}, true},
-        {"SIGHUP", {SIGHUP}, true},
-        {"SIGINT twice", {SIGINT, SIGINT}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        folder.write("pairlet.ini", lf);
-        QProcess child;
-        ASSERT_TRUE(startHeadless(child, program, silentEnvironment()));
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (size_t i = 0; i < c.sent.size(); ++i) {
-            // The next one only once the handler has taken this one (the
-            // first SIGINT gives SIGINT back to its default): pending
-            // signals of one kind would merge.
-            if (i > 0) {
-                while (test::CatchesSignals(child.processId(), {c.sent[i - 1]}) && std::chrono::steady_clock::now() < deadline) {
-                }
-            }
-            kill(pid_t(child.processId()), c.sent[i]);
-        }
-        ASSERT_TRUE(child.waitForFinished(60000));
-        const QByteArray saved = folder.read("pairlet.ini");
-        if (c.saved) {
-            EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(child.exitCode(), 0);
-            EXPECT_EQ(saved, defaultIni());
-        } else {
-            EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
-            EXPECT_TRUE(saved == lf || saved == defaultIni()) << saved.toStdString();
-        }
-        EXPECT_EQ(QDir(folder.dir.path()).entryList({"pairlet.ini.tmp*"}, QDir::Files), QStringList());
-    }
-}
-
-// A sound server that takes the connection and never answers (stopped, or
-// hung): the program still ends within a second of SIGTERM, with the file
-// saved, whether the signal comes while the sound is still connecting or
-// after it has given the server up.
-TEST(OutsideEnding, AHungSoundServerNeverHoldsTheEnding) {
-    const QByteArray lf = unsavedIni();
-    Folder folder(&lf);
-    const QString program = programIn(folder);
-    ASSERT_FALSE(program.isEmpty());
-
-    const std::string socketPath = folder.path("pulse.sock").toStdString();
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    ASSERT_LT(socketPath.size(), sizeof addr.sun_path);
-    socketPath.copy(addr.sun_path, socketPath.size());
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ASSERT_EQ(::listen(listener, 64), 0);  // taken, never answered
-
-    for (int waitMs : {0, 300, 2500}) {
-        SCOPED_TRACE("SIGTERM " + std::to_string(waitMs) + " ms after the start");
-        folder.write("pairlet.ini", lf);
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("SDL_AUDIODRIVER");
-        env.insert("PULSE_SERVER", QString::fromStdString("unix:" + socketPath));
-        ASSERT_TRUE(startHeadless(child, program, env));
-        QThread::msleep(waitMs);
-        const auto sent = std::chrono::steady_clock::now();
-        kill(pid_t(child.processId()), SIGTERM);
-        ASSERT_TRUE(child.waitForFinished(120000));
-        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
-        std::printf("ended %.3f s after SIGTERM\n", took);
-        EXPECT_LT(took, 1.0);
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child.exitCode(), 0);
-        EXPECT_EQ(folder.read("pairlet.ini"), defaultIni());
-    }
-    ::close(listener);
 }
 
 }  // namespace

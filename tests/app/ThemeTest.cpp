@@ -172,15 +172,6 @@ std::vector<Text> textsOfModal(const std::function<void()>& open, const std::fun
     return texts;
 }
 
-class SilentPlayer : public WavePlayer {
-public:
-    void open(const std::string&) override {}
-    void play() override {}
-    void stop() override {}
-    void close() override {}
-    void setOnFinished(std::function<void()>) override {}
-};
-
 void nothing(QWidget*) {}
 void acceptIt(QWidget* w) { static_cast<QDialog*>(w)->accept(); }
 
@@ -189,7 +180,7 @@ TEST(Theme, EveryTextOfEveryWindowStaysReadableUnderADarkScheme) {
     ShownApp app("intermediate");
     ASSERT_TRUE(app.started);
     MainWindowPeer& w = *app.window;
-    SilentPlayer player;
+    test::SilentWavePlayer player;
 
     ChampionsTable table = w.settings().champions;
     const int firstRow = 0;  // the 12-button block

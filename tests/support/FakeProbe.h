@@ -13,4 +13,11 @@ struct FakeProbe : FileProbe {
     bool folderWritable(const std::string& p) const override { return writable.count(p) > 0; }
 };
 
+// The real files, and folders writable or not as told.
+struct RealFilesProbe : FileProbe {
+    bool writable = false;
+    bool fileReadable(const std::string& p) const override { return SystemFileProbe().fileReadable(p); }
+    bool folderWritable(const std::string&) const override { return writable; }
+};
+
 }  // namespace pairlet::test

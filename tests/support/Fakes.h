@@ -161,6 +161,16 @@ private:
 };
 
 // Records the player's commands; the test says when a sound has ended.
+// Plays nothing and never finishes.
+class SilentWavePlayer : public WavePlayer {
+public:
+    void open(const std::string&) override {}
+    void play() override {}
+    void stop() override {}
+    void close() override {}
+    void setOnFinished(std::function<void()>) override {}
+};
+
 class FakeWavePlayer : public WavePlayer {
 public:
     explicit FakeWavePlayer(Log& log) : log_(log) {}

@@ -19,13 +19,16 @@ namespace pairlet::test {
 // window, once it has the keyboard, in order. Past the deadline a window
 // still open is closed and the test fails, so a broken test fails instead
 // of hanging; so does a step left over when the driver goes. Given no steps,
-// it fails the test on any modal window that comes up, and closes it.
+// it fails the test on any modal window that comes up, and closes it; told
+// AfterLast::NoMore, it does so too for any window after its last step.
 class ModalDriver {
 public:
     using Step = std::function<void(QDialog*)>;
+    enum class AfterLast { Stop, NoMore };
 
-    explicit ModalDriver(std::vector<Step> steps, std::chrono::milliseconds deadline = std::chrono::seconds(5))
-        : steps_(steps.begin(), steps.end()) {
+    explicit ModalDriver(std::vector<Step> steps, std::chrono::milliseconds deadline = std::chrono::seconds(5),
+                         AfterLast after = AfterLast::Stop)
+        : steps_(steps.begin(), steps.end()), noMore_(after == AfterLast::NoMore) {
         poll_.setInterval(5);
         QObject::connect(&poll_, &QTimer::timeout, &context_, [this] { poll(); });
         poll_.start();
@@ -48,7 +51,7 @@ private:
     void poll() {
         auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!modal || modal == last_) return;
-        if (steps_.empty()) {  // none were given: polling stops after the last
+        if (steps_.empty()) {  // none were given, or told no more: polling stops after the last otherwise
             ADD_FAILURE() << "a modal window came up: " << modal->objectName().toStdString();
             modal->done(QDialog::Rejected);
             return;
@@ -61,7 +64,7 @@ private:
         Step step = std::move(steps_.front());
         steps_.pop_front();
         answered_.push_back(modal->objectName().toStdString());
-        if (steps_.empty()) poll_.stop();
+        if (steps_.empty() && !noMore_) poll_.stop();
         step(modal);
     }
 
@@ -79,6 +82,7 @@ private:
     std::vector<std::string> answered_;
     QPointer<QDialog> last_;
     bool gaveUp_ = false;
+    const bool noMore_;
     QObject context_;
     QTimer poll_;
     QTimer watchdog_;

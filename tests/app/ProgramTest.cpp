@@ -1,0 +1,197 @@
+// The program itself in a process of its own: started, signalled, ended.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "AppFixture.h"
+
+namespace pairlet {
+namespace {
+
+using test::defaultIni;
+using test::Folder;
+
+// The program in a portable folder whose path is not UTF-8 ("J\xfcrgen" in
+// Latin-1) finds its data, plays, and saves beside itself.
+TEST(StartUp, TheProgramInAPortableFolderWhosePathIsNotUtf8) {
+    QByteArray lf = defaultIni();
+    lf.replace("\r\n", "\n");
+    Folder folder(&lf);
+    namespace fs = std::filesystem;
+    const fs::path root = folder.dir.path().toStdString(), portable = root / "J\xfcrgen";
+    fs::create_directory(portable);
+    for (const auto& entry : fs::directory_iterator(root))
+        if (entry.path() != portable) fs::copy(entry.path(), portable / entry.path().filename());
+    fs::copy(fs::path(qEnvironmentVariable("PAIRLET_DATA_DIR").toStdString()) / "pairlet", portable / "pairlet");
+
+    // The program itself.
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Started through the shell: a QString cannot name the program's path.
+    child.setWorkingDirectory(folder.dir.path());
+    child.start("/bin/sh", {"-c", "cd \"$(printf 'J\\374rgen')\" && exec ./pairlet"});
+    ASSERT_TRUE(child.waitForStarted());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!test::CatchesSignals(child.processId(), {SIGTERM}) && !child.waitForFinished(5) &&
+           std::chrono::steady_clock::now() < deadline) {
+    }
+    ASSERT_TRUE(test::CatchesSignals(child.processId(), {SIGTERM})) << "it did not start";
+    kill(pid_t(child.processId()), SIGTERM);
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0);
+    std::ifstream in(portable / "pairlet.ini", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved, defaultIni().toStdString());
+    fs::remove_all(portable);  // Qt cannot name it
+}
+
+// The default settings with LF line ends, which a save would make CR LF.
+QByteArray unsavedIni() {
+    QByteArray lf = defaultIni();
+    lf.replace("\r\n", "\n");
+    return lf;
+}
+
+// A copy of the program itself in the folder, beside its data; empty when
+// it could not be made.
+QString programIn(const Folder& folder) {
+    const QString program = folder.path("pairlet");
+    if (!QFile::copy(qEnvironmentVariable("PAIRLET_DATA_DIR") + "/pairlet", program)) return {};
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    return program;
+}
+
+// Starts the program headless, its errors on the test's; false when it did
+// not start or had no handlers for the ending signals within a minute.
+bool startHeadless(QProcess& child, const QString& program, QProcessEnvironment env) {
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, {});
+    if (!child.waitForStarted()) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const std::vector<int> ending = {SIGTERM, SIGINT, SIGHUP};
+    while (!test::CatchesSignals(child.processId(), ending) && std::chrono::steady_clock::now() < deadline)
+        QThread::msleep(2);
+    return test::CatchesSignals(child.processId(), ending);
+}
+
+QProcessEnvironment silentEnvironment() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    return env;
+}
+
+// The program itself, started headless in a folder of its own, waits at its
+// intro when the signals come.
+TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
+    const QByteArray lf = unsavedIni();
+    Folder folder(&lf);
+    const QString program = programIn(folder);
+    ASSERT_FALSE(program.isEmpty());
+
+    struct Case {
+        const char* what;
+        std::vector<int> sent;
+        bool saved;  // else killed at once, the file whole
+    };
+    const std::vector<Case> cases = {
+        {"SIGTERM", {SIGTERM}, true},
+        {"SIGINT", {SIGINT}, true},
+        {"SIGHUP", {SIGHUP}, true},
+        {"SIGINT twice", {SIGINT, SIGINT}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("pairlet.ini", lf);
+        QProcess child;
+        ASSERT_TRUE(startHeadless(child, program, silentEnvironment()));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (size_t i = 0; i < c.sent.size(); ++i) {
+            // The next one only once the handler has taken this one (the
+            // first SIGINT gives SIGINT back to its default): pending
+            // signals of one kind would merge.
+            if (i > 0) {
+                while (test::CatchesSignals(child.processId(), {c.sent[i - 1]}) && std::chrono::steady_clock::now() < deadline) {
+                }
+            }
+            kill(pid_t(child.processId()), c.sent[i]);
+        }
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QByteArray saved = folder.read("pairlet.ini");
+        if (c.saved) {
+            EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(child.exitCode(), 0);
+            EXPECT_EQ(saved, defaultIni());
+        } else {
+            EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+            EXPECT_TRUE(saved == lf || saved == defaultIni()) << saved.toStdString();
+        }
+        EXPECT_EQ(QDir(folder.dir.path()).entryList({"pairlet.ini.tmp*"}, QDir::Files), QStringList());
+    }
+}
+
+// A sound server that takes the connection and never answers (stopped, or
+// hung): the program still ends within a second of SIGTERM, with the file
+// saved, whether the signal comes while the sound is still connecting or
+// after it has given the server up.
+TEST(OutsideEnding, AHungSoundServerNeverHoldsTheEnding) {
+    const QByteArray lf = unsavedIni();
+    Folder folder(&lf);
+    const QString program = programIn(folder);
+    ASSERT_FALSE(program.isEmpty());
+
+    const std::string socketPath = folder.path("pulse.sock").toStdString();
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof addr.sun_path);
+    socketPath.copy(addr.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 64), 0);  // taken, never answered
+
+    for (int waitMs : {0, 300, 2500}) {
+        SCOPED_TRACE("SIGTERM " + std::to_string(waitMs) + " ms after the start");
+        folder.write("pairlet.ini", lf);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("SDL_AUDIODRIVER");
+        env.insert("PULSE_SERVER", QString::fromStdString("unix:" + socketPath));
+        ASSERT_TRUE(startHeadless(child, program, env));
+        QThread::msleep(waitMs);
+        const auto sent = std::chrono::steady_clock::now();
+        kill(pid_t(child.processId()), SIGTERM);
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+        std::printf("ended %.3f s after SIGTERM\n", took);
+        EXPECT_LT(took, 1.0);
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0);
+        EXPECT_EQ(folder.read("pairlet.ini"), defaultIni());
+    }
+    ::close(listener);
+}
+
+}  // namespace
+}  // namespace pairlet
