@@ -13,7 +13,7 @@
 //   the player sees.
 #include "effects/Effects.h"
 #include "core/Pause.h"
-#include "widgets/Widgets.h"
+#include "widgets/Controls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/BoardFocus.h"
-#include "widgets/Widgets.h"
+#include "widgets/Controls.h"
 
 namespace pairlet {
 

@@ -13,7 +13,8 @@
 #include "app/SettingsOptions.h"
 #include "system/Files.h"
 #include "widgets/Announcer.h"
-#include "widgets/Widgets.h"
+#include "widgets/Controls.h"
+#include "widgets/Images.h"
 #include "screens/Screens.h"
 
 namespace pairlet {

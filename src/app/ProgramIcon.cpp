@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QPixmap>
 
-#include "widgets/Widgets.h"
+#include "widgets/Images.h"
 
 namespace pairlet {
 

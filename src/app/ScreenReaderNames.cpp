@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "widgets/Widgets.h"
+#include "widgets/Controls.h"
 
 namespace pairlet {
 

@@ -8,7 +8,8 @@
 #include <QPixmap>
 
 #include "champions/Table.h"
-#include "widgets/Widgets.h"
+#include "widgets/Controls.h"
+#include "widgets/Images.h"
 
 namespace pairlet {
 namespace {

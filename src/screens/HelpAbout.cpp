@@ -8,7 +8,8 @@
 
 #include "widgets/Dialogs.h"
 #include "widgets/Ui.h"
-#include "widgets/Widgets.h"
+#include "widgets/Controls.h"
+#include "widgets/Images.h"
 
 namespace pairlet {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "core/Numbers.h"
-#include "widgets/Widgets.h"
+#include "widgets/Controls.h"
 
 namespace pairlet {
 

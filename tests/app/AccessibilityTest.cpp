@@ -11,7 +11,8 @@
 #include "support/ModalDriver.h"
 #include "game/Answers.h"
 #include "screens/Guess.h"
-#include "widgets/Widgets.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Controls.h"
 
 namespace pairlet {
 namespace {

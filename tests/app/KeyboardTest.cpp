@@ -15,7 +15,8 @@
 #include "support/ModalDriver.h"
 #include "screens/ChampionDialogs.h"
 #include "game/BoardFocus.h"
-#include "widgets/Widgets.h"
+#include "widgets/Controls.h"
+#include "widgets/FocusRing.h"
 #include "game/Answers.h"
 #include "screens/Guess.h"
 

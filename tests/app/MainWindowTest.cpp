@@ -39,7 +39,8 @@
 #include "system/Locations.h"
 #include "core/Numbers.h"
 #include "system/Signals.h"
-#include "widgets/Widgets.h"
+#include "widgets/Controls.h"
+#include "widgets/Images.h"
 #include "game/Answers.h"
 #include "screens/Guess.h"
 

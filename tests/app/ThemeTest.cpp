@@ -18,7 +18,8 @@
 #include "support/ModalDriver.h"
 #include "champions/Table.h"
 #include "screens/ChampionDialogs.h"
-#include "widgets/Widgets.h"
+#include "widgets/Controls.h"
+#include "widgets/Images.h"
 #include "screens/Screens.h"
 
 namespace pairlet {

@@ -25,7 +25,7 @@
 #include "system/Files.h"
 #include "sound/SoundPlayers.h"
 #include "sound/SoundStack.h"
-#include "widgets/Widgets.h"
+#include "widgets/Controls.h"
 #include "game/Answers.h"
 #include "screens/Guess.h"
 #include "screens/Screens.h"
