@@ -38,8 +38,9 @@ int main(int argc, char** argv) {
     QThreadPool::globalInstance()->setExpiryTimeout(0);
 
     // The sound output is chosen here and handed to the players; at the end
-    // its threads get a fifth of a second.
-    pairlet::SoundStack soundStack;
+    // its threads get a fifth of a second. Static, so an end through exit()
+    // (a lost display) stops them too before the process's statics go.
+    static pairlet::SoundStack soundStack;
     pairlet::SoundAfterFirstWindow soundAfterFirstWindow(soundStack.queue());
     pairlet::OutputSoundPlayer sound(soundStack.queue(), &pairlet::OutsideEnding::asked());
     pairlet::OutputWavePlayer introPlayer(soundStack.queue());
