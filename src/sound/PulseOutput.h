@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,8 +48,14 @@ public:
     // connection that holds, or an attempt still under way, is left as it is.
     // connected() tells when it is there.
     void reconnect();
-    // The connection holds: the server is there and answers.
+    // The connection holds: the server is there and answers. Once one has
+    // held, a lost server is looked for again by the carrier itself (every
+    // quarter second while its socket is not there), and connected() turns
+    // true again, with the next sound's stream made ahead, once it is back.
     bool connected() const;
+    // Called on the carrier thread, with no lock held, each time a connection
+    // holds again after it was lost; it must not block.
+    void setOnReady(std::function<void()> callback);
     // Replaces what plays with these samples (16-bit mono at the given rate;
     // shared, not copied, until written). False if the server cannot be reached.
     bool play(std::shared_ptr<const std::vector<std::int16_t>> samples, int rate);
