@@ -54,7 +54,7 @@ public:
     // true again, with the next sound's stream made ahead, once it is back.
     bool connected() const;
     // Called on the carrier thread, with no lock held, each time a connection
-    // holds again after it was lost; it must not block.
+    // comes to hold (the first, and each one after a loss); it must not block.
     void setOnReady(std::function<void()> callback);
     // Replaces what plays with these samples (16-bit mono at the given rate;
     // shared, not copied, until written). False if the server cannot be reached.
