@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +45,24 @@ std::shared_ptr<const std::vector<std::int16_t>> sawtooth(double seconds) {
     auto samples = std::make_shared<std::vector<std::int16_t>>(std::size_t(kRate * seconds));
     for (std::size_t i = 0; i < samples->size(); ++i) (*samples)[i] = std::int16_t((i % 100) * 300 - 15000);
     return samples;
+}
+
+// This process's threads, by id.
+std::set<QString> threads() {
+    std::set<QString> ids;
+    QDirIterator it("/proc/self/task", QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) ids.insert(QFileInfo(it.next()).fileName());
+    return ids;
+}
+
+// How often a thread has woken (been switched to), as the kernel counts.
+long wakes(const QString& thread) {
+    QFile status("/proc/self/task/" + thread + "/status");
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    long total = 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.contains("ctxt_switches:")) total += line.split(':').last().trimmed().toLong();
+    return total;
 }
 
 class PulseOutputServer : public ::testing::Test {
@@ -196,6 +216,37 @@ TEST_F(PulseOutputServer, TheFirstSoundAfterTheServerIsBackIsHeard) {
     ASSERT_TRUE(eventually([] { return sounding().size() == 1; }, 2s));
     EXPECT_EQ(number(sounding().first()), ahead) << "played on the stream made ahead";
     EXPECT_TRUE(eventually([&] { return recorder.heard(); }, 3s)) << "the sound never reached the sink";
+}
+
+// Connected and at rest, the carrier sleeps in poll with no timer; with the
+// server gone it looks for it a few times a second, never busily.
+TEST_F(PulseOutputServer, TheCarrierSleepsAtRestAndLooksForALostServerCalmly) {
+    const std::set<QString> before = threads();
+    PulseOutput out;
+    ASSERT_EQ(out.connect(1000ms), PulseOutput::Reached::Ready);
+    std::vector<QString> started;
+    for (const QString& id : threads())
+        if (!before.count(id)) started.push_back(id);
+    ASSERT_EQ(started.size(), 1u) << "the carrier alone";
+    const QString carrier = started.front();
+    out.prepare(kRate);
+    ASSERT_TRUE(eventually([] { return madeAhead().size() == 1; }, 2s));
+    std::this_thread::sleep_for(200ms);
+    long at = wakes(carrier);
+    std::this_thread::sleep_for(1s);
+    const long atRest = wakes(carrier) - at;
+    EXPECT_LE(atRest, 1) << "woke at rest";
+
+    killServer();
+    ASSERT_TRUE(eventually([&] { return !out.connected(); }, 2s));
+    at = wakes(carrier);
+    std::this_thread::sleep_for(1s);
+    const long looking = wakes(carrier) - at;
+    EXPECT_GE(looking, 2) << "does not look for the server";
+    EXPECT_LE(looking, 20) << "looks too busily";
+    std::printf("carrier woke %ld times in a second at rest, %ld while the server was gone\n", atRest, looking);
+    ASSERT_TRUE(startServer()) << why_;
+    EXPECT_TRUE(eventually([&] { return out.connected(); }, 2s));
 }
 
 // Refusals and news are logged under pairlet.sound.pulse, and only when asked.
