@@ -22,8 +22,11 @@ namespace pairlet {
 // way; a sound asked for before the next one is ready gets a stream of its
 // own, written once the server has made it. A stream ends itself once played
 // out, and a corked one asks nothing, so nothing wakes while nothing plays.
-// One thread of its own (the carrier) reads the server's answers and writes
-// what the socket would not take at once; every call may come from any thread.
+// One thread of its own (the carrier) reads the server's answers, writes
+// what the socket would not take at once and, once a connection has held,
+// looks for the server again when it goes; every call may come from any
+// thread. The protocol itself is PulseProtocol's; what the server refuses or
+// tells unasked is logged under pairlet.sound.pulse, silent unless enabled.
 class PulseOutput {
 public:
     PulseOutput();
