@@ -80,6 +80,9 @@ sleep 0.5
 PULSE_SERVER="unix:$socket" "$driver" connect prepare wait:200 play wait:400 > /dev/null
 wait $sub || true
 wait $relaypid || true
+# pactl's hello names the machine: left out.
+grep -Ev '^> .{8}ffffffff0{24}4c0000000[89]' "$out/subscribe.log" > "$out/subscribe.kept" || true
+mv "$out/subscribe.kept" "$out/subscribe.log"
 
 kill $pid ${bus:-} 2>/dev/null || true
 wait 2>/dev/null || true
