@@ -246,8 +246,10 @@ TEST(PulseProtocol, ReadsEveryPieceOfNews) {
                 const auto event = readEvent(p->command, r, version);
                 ASSERT_TRUE(event) << server << "/" << name << ": " << commandName(p->command) << " " << hex(body);
                 ++seen[server][p->command];
-                if (p->command != kPlaybackStreamMoved && p->command != kPlaybackBufferAttrChanged)
+                // Of these two only the leading fields are read.
+                if (p->command != kPlaybackStreamMoved && p->command != kPlaybackBufferAttrChanged) {
                     EXPECT_TRUE(r.atEnd()) << server << "/" << name << ": " << describe(*event);
+                }
             }
         }
     }
@@ -262,11 +264,6 @@ TEST(PulseProtocol, ReadsEveryPieceOfNews) {
 // What the news says, read from known frames.
 TEST(PulseProtocol, ReadsWhatTheNewsSays) {
     const Exchange pa = load("pulseaudio-16.1", "session");
-    struct Case {
-        std::uint32_t command;
-        std::uint32_t version;
-        std::string text;
-    };
     std::map<std::uint32_t, std::string> first;
     for (const Recorded& f : pa.server()) {
         const std::string body = f.body();
