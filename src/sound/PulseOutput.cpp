@@ -1,6 +1,9 @@
 #include "sound/PulseOutput.h"
 
 #include "sound/Priority.h"
+#include "sound/PulseProtocol.h"
+
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -17,146 +21,25 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace pairlet {
 
+Q_LOGGING_CATEGORY(lcPulse, "pairlet.sound.pulse", QtCriticalMsg)
+
 namespace {
 
-// The sound server's own protocol, spoken directly: the few commands one
-// short sound needs. libpulse would bring ten libraries (codecs among them)
-// and a shared-memory pool for what is a socket and some small packets.
-enum Command : std::uint32_t {
-    kError = 0,
-    kReply = 2,
-    kCreatePlaybackStream = 3,
-    kDeletePlaybackStream = 4,
-    kAuth = 8,
-    kSetClientName = 9,
-    kDrainPlaybackStream = 12,
-    kCorkPlaybackStream = 41,
-    kPlaybackStreamKilled = 64,
-};
+using namespace pulse;
+using Clock = std::chrono::steady_clock;
 
-constexpr std::uint32_t kNone = 0xffffffffu;      // no index, no tag, server's default
-constexpr std::uint32_t kProtocolVersion = 35;   // what this client can write
-constexpr std::uint32_t kOldestVersion = 13;     // streams named by a property list
-constexpr std::size_t kCookieLength = 256;
-constexpr std::size_t kFrameMax = 64 * 1024;     // as the server's memory blocks
-// The server takes a frame only once it has read all of it: the first is
-// short, so the sound starts while the rest is still on its way.
-constexpr std::size_t kFirstFrame = 2048;
-constexpr std::size_t kHeader = 20;              // length, channel, offset (2), flags
-
-void appendBe32(std::string& to, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) to += char((v >> shift) & 0xff);
-}
-
-std::uint32_t be32(const char* p) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v = (v << 8) | std::uint8_t(p[i]);
-    return v;
-}
-
-// A command's fields, in the server's tagged form (big-endian numbers).
-class Packet {
-public:
-    Packet(std::uint32_t command, std::uint32_t tag) : tag_(tag) {
-        u32(command);
-        u32(tag);
-    }
-    std::uint32_t tag() const { return tag_; }
-    Packet& u32(std::uint32_t v) {
-        bytes_ += 'L';
-        raw32(v);
-        return *this;
-    }
-    Packet& u8(std::uint8_t v) {
-        bytes_ += 'B';
-        bytes_ += char(v);
-        return *this;
-    }
-    Packet& boolean(bool v) {
-        bytes_ += v ? '1' : '0';
-        return *this;
-    }
-    Packet& string(const char* s) {
-        if (!s) {
-            bytes_ += 'N';
-            return *this;
-        }
-        bytes_ += 't';
-        bytes_.append(s, std::strlen(s) + 1);
-        return *this;
-    }
-    Packet& arbitrary(const void* data, std::size_t n) {
-        bytes_ += 'x';
-        raw32(std::uint32_t(n));
-        bytes_.append(static_cast<const char*>(data), n);
-        return *this;
-    }
-    // Sixteen-bit mono at this rate.
-    Packet& format(std::uint32_t rate) {
-        bytes_ += 'a';
-        bytes_ += char(3);  // signed 16 bit, little endian
-        bytes_ += char(1);
-        raw32(rate);
-        bytes_ += 'm';
-        bytes_ += char(1);
-        bytes_ += char(0);  // mono
-        return *this;
-    }
-    Packet& fullVolume() {
-        bytes_ += 'v';
-        bytes_ += char(1);
-        raw32(0x10000u);
-        return *this;
-    }
-    // Text properties, each stored with its closing NUL.
-    Packet& properties(std::initializer_list<std::pair<const char*, const char*>> list) {
-        bytes_ += 'P';
-        for (const auto& [key, value] : list) {
-            string(key);
-            u32(std::uint32_t(std::strlen(value) + 1));
-            arbitrary(value, std::strlen(value) + 1);
-        }
-        string(nullptr);
-        return *this;
-    }
-    // Framed for the socket, as a control packet.
-    std::string framed() const {
-        std::string out = header(std::uint32_t(bytes_.size()), kNone);
-        out += bytes_;
-        return out;
-    }
-    static std::string header(std::uint32_t length, std::uint32_t channel) {
-        std::string h;
-        for (std::uint32_t v : {length, channel, 0u, 0u, 0u}) appendBe32(h, v);
-        return h;
-    }
-
-private:
-    void raw32(std::uint32_t v) { appendBe32(bytes_, v); }
-    std::uint32_t tag_;
-    std::string bytes_;
-};
-
-// Reads the leading fields of a packet from the server.
-class Reader {
-public:
-    explicit Reader(const std::string& bytes) : p_(bytes) {}
-    bool u32(std::uint32_t& v) {
-        if (at_ + 5 > p_.size() || p_[at_] != 'L') return false;
-        v = be32(p_.data() + at_ + 1);
-        at_ += 5;
-        return true;
-    }
-
-private:
-    const std::string& p_;
-    std::size_t at_ = 0;
-};
+// A lost server is looked for again at these steps: its socket file is
+// looked at, and connected to once it is there.
+constexpr auto kFirstRetry = std::chrono::milliseconds(100);
+constexpr auto kRetryEvery = std::chrono::milliseconds(250);
+// A server found that does not answer is given this long, then left as long.
+constexpr auto kAttemptWait = std::chrono::milliseconds(1000);
 
 // Where the server listens: PULSE_SERVER when it names a local socket, else
 // the user's runtime folder. Empty where this client cannot go (a server on
@@ -212,12 +95,19 @@ struct PulseOutput::Impl {
         int rate = 0;
         std::shared_ptr<const std::vector<std::int16_t>> samples;  // to write once made
     };
-    enum class Pending { Auth, Name, Create, Drain, Other };
+    enum class Pending { Auth, Name, Create, Drain, Cork, Delete };
+    // A line for the log, written by the carrier once it has let go of the lock.
+    struct Note {
+        QtMsgType type;
+        std::string text;
+    };
 
     std::mutex m;
     std::condition_variable answered;
     int fd = -1;
+    unsigned connection = 0;     // counts sockets opened: an fd number comes back
     bool ready = false;          // authorised and named
+    bool readyNews = false;      // ready since the carrier last told onReady
     std::uint32_t version = kProtocolVersion;
     std::uint32_t nextTag = 0;
     std::uint32_t nextSync = 0;
@@ -226,6 +116,14 @@ struct PulseOutput::Impl {
     std::map<std::uint32_t, std::shared_ptr<Stream>> live;                          // by channel
     std::shared_ptr<Stream> current;
     std::shared_ptr<Stream> spare;
+    int rate = 0;                // of the last sound or stream asked for: the next spare's
+
+    // A connection that held is kept: once lost, the carrier looks for the
+    // server again by itself, and a spare is made once it is back.
+    bool watching = false;
+    Clock::time_point retryAt;     // when to look for the lost server next
+    Clock::time_point attemptEnds; // when a server found and not answering is left
+    std::function<void()> onReady;
 
     std::thread carrier;         // reads the server's answers and writes what waited
     int wake[2] = {-1, -1};
@@ -233,6 +131,7 @@ struct PulseOutput::Impl {
     std::atomic<pid_t> carrierThread{0};
 
     std::string in;              // bytes read, not yet a whole frame
+    std::vector<Note> notes;
 
     ~Impl() {
         if (carrier.joinable()) {
@@ -252,6 +151,15 @@ struct PulseOutput::Impl {
         }
     }
 
+    // Logged only where the category is enabled; the text is made only then.
+    template <typename Text>
+    void note(QtMsgType type, Text&& text) {
+        if (lcPulse().isEnabled(type)) {
+            notes.push_back({type, text()});
+            poke();
+        }
+    }
+
     // Queues bytes for the server in order, writing what the socket takes now.
     void send(std::string bytes) {
         if (fd < 0) return;
@@ -260,6 +168,8 @@ struct PulseOutput::Impl {
             if (n == ssize_t(bytes.size())) return;
             if (n > 0) bytes.erase(0, std::size_t(n));
             else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                const int error = errno;
+                note(QtInfoMsg, [&] { return std::string("writing to the server failed: ") + std::strerror(error); });
                 lost();
                 return;
             }
@@ -268,20 +178,15 @@ struct PulseOutput::Impl {
         poke();
     }
 
-    Packet start(std::uint32_t cmd) { return Packet(cmd, nextTag++); }
+    std::uint32_t tag() { return nextTag++; }
 
-    void request(const Packet& packet, Pending what, std::shared_ptr<Stream> stream = {}) {
-        pending[packet.tag()] = {what, std::move(stream)};
-        send(packet.framed());
+    void request(std::uint32_t tag, std::string packet, Pending what, std::shared_ptr<Stream> stream = {}) {
+        pending[tag] = {what, std::move(stream)};
+        send(std::move(packet));
     }
 
-    void simple(std::uint32_t cmd, std::uint32_t channel) {
-        Packet p = start(cmd);
-        p.u32(channel);
-        request(p, Pending::Other);
-    }
-
-    // The connection is gone: every stream with it.
+    // The connection is gone: every stream with it. A connection that held
+    // is looked for again.
     void lost() {
         if (fd >= 0) ::close(fd);
         fd = -1;
@@ -293,21 +198,24 @@ struct PulseOutput::Impl {
         current.reset();
         spare.reset();
         answered.notify_all();
+        if (watching) {
+            retryAt = Clock::now() + kFirstRetry;
+            poke();
+        }
     }
 
     void hello() {
-        Packet auth = start(kAuth);
-        const std::string secret = cookie();
-        auth.u32(kProtocolVersion).arbitrary(secret.data(), secret.size());
-        request(auth, Pending::Auth);
-        Packet name = start(kSetClientName);
-        name.properties({{"application.name", "Pairlet"},
-                         {"application.icon_name", "pairlet"},
-                         {"media.role", "game"},
-                         {"application.process.id", std::to_string(::getpid()).c_str()},
-                         // Servers match their per-program rules on it.
-                         {"application.process.binary", program_invocation_short_name}});
-        request(name, Pending::Name);
+        std::uint32_t t = tag();
+        request(t, authCommand(t, kProtocolVersion, cookie()), Pending::Auth);
+        t = tag();
+        request(t,
+                setClientNameCommand(t, {{"application.name", "Pairlet"},
+                                         {"application.icon_name", "pairlet"},
+                                         {"media.role", "game"},
+                                         {"application.process.id", std::to_string(::getpid()).c_str()},
+                                         // Servers match their per-program rules on it.
+                                         {"application.process.binary", program_invocation_short_name}}),
+                Pending::Name);
     }
 
     // Opens the socket and says hello; the answers come to the carrier.
@@ -325,8 +233,10 @@ struct PulseOutput::Impl {
             return false;
         }
         fd = s;
+        ++connection;
         ready = false;
         version = kProtocolVersion;
+        attemptEnds = Clock::now() + kAttemptWait;
         hello();
         if (!carrier.joinable()) {
             if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) < 0) {
@@ -341,53 +251,34 @@ struct PulseOutput::Impl {
     }
 
     // Asks the server for a stream at this rate; written to once it is made.
-    std::shared_ptr<Stream> newStream(int rate, bool corked) {
+    std::shared_ptr<Stream> newStream(int streamRate, bool corked) {
         auto stream = std::make_shared<Stream>();
-        stream->rate = rate;
+        stream->rate = streamRate;
         stream->spare = corked;
-        Packet p = start(kCreatePlaybackStream);
-        p.format(std::uint32_t(rate))
-            .u32(kNone)           // any sink
-            .string(nullptr)      // the default one
-            .u32(kNone)           // longest queue: the server's own
-            .boolean(corked)
-            .u32(std::uint32_t(rate * 2 * kLatencyMs / 1000))  // in the output buffer
-            .u32(kNone)           // starts once that much is there
-            .u32(kNone)
-            .u32(nextSync++)      // a group of its own
-            .fullVolume();
-        p.boolean(false).boolean(false).boolean(false).boolean(false).boolean(false).boolean(false).boolean(false);
-        p.boolean(false).boolean(true).properties({{"media.name", "Game sound"}});  // not muted; latency asked for
-        if (version >= 14) p.boolean(false).boolean(false);
-        if (version >= 15) p.boolean(false).boolean(false).boolean(false);
-        if (version >= 17) p.boolean(false);
-        if (version >= 18) p.boolean(false);
-        if (version >= 21) p.u8(0);  // plain samples
-        request(p, Pending::Create, stream);
+        PlaybackStream s;
+        s.rate = std::uint32_t(streamRate);
+        s.startCorked = corked;
+        s.targetLength = std::uint32_t(streamRate * 2 * kLatencyMs / 1000);  // in the output buffer
+        s.syncGroup = nextSync++;  // a group of its own
+        s.adjustLatency = true;
+        s.mediaName = "Game sound";
+        const std::uint32_t t = tag();
+        request(t, createPlaybackStreamCommand(t, s, version), Pending::Create, stream);
         return stream;
     }
 
     // The sound goes to the server whole, then it is to be played out.
     void write(Stream& stream) {
         if (!stream.samples) return;
-        const auto* bytes = reinterpret_cast<const char*>(stream.samples->data());
-        const std::size_t total = stream.samples->size() * sizeof(std::int16_t);
-        std::string frames;
-        frames.reserve(total + (total / kFrameMax + 2) * kHeader);
-        for (std::size_t at = 0; at < total;) {
-            const std::size_t n = std::min(at == 0 ? kFirstFrame : kFrameMax, total - at);
-            frames += Packet::header(std::uint32_t(n), stream.channel);
-            frames.append(bytes + at, n);
-            at += n;
-        }
+        std::string frames = sampleFrames(stream.channel, reinterpret_cast<const char*>(stream.samples->data()),
+                                          stream.samples->size() * sizeof(std::int16_t));
         stream.samples.reset();
         send(std::move(frames));
     }
 
     void drain(const std::shared_ptr<Stream>& stream) {
-        Packet p = start(kDrainPlaybackStream);
-        p.u32(stream->channel);
-        request(p, Pending::Drain, stream);
+        const std::uint32_t t = tag();
+        request(t, drainCommand(t, stream->channel), Pending::Drain, stream);
     }
 
     // The stream goes, with what the server still holds of it; one not yet
@@ -401,7 +292,8 @@ struct PulseOutput::Impl {
         const auto it = live.find(stream->channel);
         if (it == live.end() || it->second != stream) return;
         live.erase(it);
-        simple(kDeletePlaybackStream, stream->channel);
+        const std::uint32_t t = tag();
+        request(t, deleteStreamCommand(t, stream->channel), Pending::Delete);
     }
 
     void made(const std::shared_ptr<Stream>& stream, std::uint32_t channel) {
@@ -415,23 +307,58 @@ struct PulseOutput::Impl {
         }
     }
 
-    void answer(const std::string& packet) {
-        Reader r(packet);
-        std::uint32_t cmd = 0, tag = 0;
-        if (!r.u32(cmd) || !r.u32(tag)) return lost();
+    static const char* asked(Pending what) {
+        switch (what) {
+        case Pending::Auth: return "the hello";
+        case Pending::Name: return "the client's name";
+        case Pending::Create: return "a new stream";
+        case Pending::Drain: return "a stream's end";
+        case Pending::Cork: return "a stream's start";
+        case Pending::Delete: return "a stream's removal";
+        }
+        return "a command";
+    }
+
+    void answer(const std::string& body) {
+        TagReader r(body);
+        const std::optional<Packet> packet = readPacket(r);
+        if (!packet) {
+            note(QtWarningMsg, [] { return std::string("the server sent a packet without a command"); });
+            return lost();
+        }
+        const auto [cmd, tag] = *packet;
         if (cmd == kPlaybackStreamKilled) {
-            std::uint32_t channel = 0;
-            if (!r.u32(channel)) return;
-            live.erase(channel);
-            if (spare && spare->channel == channel) spare.reset();
+            const std::optional<Event> killed = readEvent(cmd, r, version);
+            if (!killed) return;
+            note(QtWarningMsg, [&] { return describe(*killed); });
+            live.erase(killed->channel);
+            if (spare && spare->channel == killed->channel) spare.reset();
+            if (current && current->channel == killed->channel) current.reset();
             return;
         }
-        if (cmd != kReply && cmd != kError) return;  // requests for more, and news: not needed
+        if (cmd != kReply && cmd != kError) {
+            // Requests for more, and news: not needed, the sound went whole.
+            note(QtDebugMsg, [&] {
+                TagReader rest(body);
+                readPacket(rest);
+                const std::optional<Event> event = readEvent(cmd, rest, version);
+                return event ? describe(*event) : std::string(commandName(cmd)) + " " + std::to_string(cmd);
+            });
+            return;
+        }
         const auto it = pending.find(tag);
-        if (it == pending.end()) return;
+        if (it == pending.end()) {
+            note(QtWarningMsg, [&] { return "an answer to nothing asked (tag " + std::to_string(tag) + ")"; });
+            return;
+        }
         const auto [what, stream] = it->second;
         pending.erase(it);
         if (cmd == kError) {
+            note(QtWarningMsg, [&] {
+                const std::optional<std::uint32_t> code = readError(r);
+                return std::string("the server refused ") + asked(what) + ": " +
+                       (code ? errorName(*code) : "no reason given");
+            });
             // Refused to connect: given up. A stream refused: its sound is lost.
             if (what == Pending::Auth || what == Pending::Name) return lost();
             if (stream && current == stream) current.reset();
@@ -440,21 +367,34 @@ struct PulseOutput::Impl {
         }
         switch (what) {
         case Pending::Auth: {
-            std::uint32_t server = 0;
-            if (!r.u32(server)) return lost();
-            version = std::min(kProtocolVersion, server & 0xffffu);
-            if (version < kOldestVersion) return lost();
+            const std::optional<AuthReply> auth = readAuthReply(r);
+            const std::optional<std::uint32_t> spoken = auth ? negotiate(auth->version) : std::nullopt;
+            if (!spoken) {
+                note(QtWarningMsg, [&] {
+                    return auth ? "the server speaks too old a protocol: " + std::to_string(auth->version)
+                                : std::string("the server's hello is not understood");
+                });
+                return lost();
+            }
+            version = *spoken;
             answered.notify_all();
             return;
         }
         case Pending::Name:
             ready = true;
+            readyNews = true;
+            note(QtInfoMsg, [&] { return "connected, protocol " + std::to_string(version); });
+            // Back after a loss: the next sound's stream is made ahead again.
+            if (rate) makeSpare(rate);
             answered.notify_all();
             return;
         case Pending::Create: {
-            std::uint32_t channel = 0;
-            if (!r.u32(channel)) return lost();
-            made(stream, channel);
+            const std::optional<CreatedStream> created = readCreateReply(r, version);
+            if (!created) {
+                note(QtWarningMsg, [] { return std::string("a new stream's answer is not understood"); });
+                return lost();
+            }
+            made(stream, created->channel);
             return;
         }
         case Pending::Drain:
@@ -462,46 +402,100 @@ struct PulseOutput::Impl {
             if (current == stream) current.reset();
             end(stream);
             return;
-        case Pending::Other:
+        case Pending::Cork:
+        case Pending::Delete:
             return;
         }
     }
 
     // Whole frames from what was read; control packets are answered.
     void frames() {
-        while (in.size() >= kHeader) {
-            const std::uint32_t length = be32(in.data());
-            const std::uint32_t channel = be32(in.data() + 4);
-            if (length > 16u * 1024 * 1024) return lost();
-            if (in.size() < kHeader + length) return;
-            const std::string body = in.substr(kHeader, length);
-            in.erase(0, kHeader + length);
-            if (channel == kNone) answer(body);
-            if (fd < 0) return;
+        Frame frame;
+        for (;;) {
+            switch (takeFrame(in, frame)) {
+            case Take::More: return;
+            case Take::Bad:
+                note(QtWarningMsg, [] { return std::string("the server sent a frame too long to be one"); });
+                return lost();
+            case Take::Frame:
+                if (frame.channel == kNone) answer(frame.body);
+                if (fd < 0) return;
+                break;
+            }
         }
     }
 
+    // How long the carrier may sleep: for ever, but while a lost server is looked for.
+    int sleepMs() const {
+        if (!watching || ready) return -1;
+        const Clock::time_point due = fd < 0 ? retryAt : attemptEnds;
+        const auto now = Clock::now();
+        if (due <= now) return 0;
+        return int(std::chrono::ceil<std::chrono::milliseconds>(due - now).count());
+    }
+
+    // Looks for a lost server, when it is time to.
+    void lookAgain() {
+        if (!watching || ready) return;
+        const auto now = Clock::now();
+        if (fd >= 0) {
+            if (now < attemptEnds) return;
+            note(QtInfoMsg, [] { return std::string("the server found does not answer"); });
+            lost();
+            retryAt = now + kAttemptWait;
+            return;
+        }
+        if (now < retryAt) return;
+        // Only a socket file there is tried: a server starting makes it last.
+        struct stat st {};
+        const std::string path = socketPath();
+        if (!path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && open()) return;
+        retryAt = now + kRetryEvery;
+    }
+
     // The carrier's loop: sleeps in poll until the server says something,
-    // the socket takes what waited, or it is poked.
+    // the socket takes what waited, or it is poked; and, while a lost server
+    // is looked for, until it is time to look again.
     void carry() {
         carrierThread = currentThread();
         char buffer[16384];
+        std::vector<Note> toLog;
         while (!quit) {
             pollfd fds[2] = {{wake[0], POLLIN, 0}, {-1, 0, 0}};
+            int timeout = -1;
+            unsigned polled = 0;
+            bool tell = false;
+            std::function<void()> told;
             {
                 std::lock_guard<std::mutex> lock(m);
+                toLog.swap(notes);
                 if (fd >= 0) fds[1] = {fd, short(POLLIN | (out.empty() ? 0 : POLLOUT)), 0};
+                polled = connection;
+                timeout = sleepMs();
+                tell = readyNews && ready && onReady;
+                readyNews = false;
+                if (tell) told = onReady;
             }
-            if (::poll(fds, 2, -1) < 0 && errno != EINTR) break;
+            for (const Note& n : toLog) {
+                if (n.type == QtDebugMsg) qCDebug(lcPulse, "%s", n.text.c_str());
+                else if (n.type == QtInfoMsg) qCInfo(lcPulse, "%s", n.text.c_str());
+                else qCWarning(lcPulse, "%s", n.text.c_str());
+            }
+            toLog.clear();
+            if (tell) told();
+            if (::poll(fds, 2, timeout) < 0 && errno != EINTR) break;
             if (fds[0].revents & POLLIN)
                 while (::read(wake[0], buffer, sizeof buffer) > 0) {
                 }
             std::lock_guard<std::mutex> lock(m);
-            if (fd < 0 || fds[1].fd != fd) continue;
+            lookAgain();
+            if (fd < 0 || fds[1].fd != fd || polled != connection) continue;
             if (fds[1].revents & POLLOUT && !out.empty()) {
                 const ssize_t n = ::send(fd, out.data(), out.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
                 if (n > 0) out.erase(0, std::size_t(n));
                 else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                    const int error = errno;
+                    note(QtInfoMsg, [&] { return std::string("writing to the server failed: ") + std::strerror(error); });
                     lost();
                     continue;
                 }
@@ -512,6 +506,11 @@ struct PulseOutput::Impl {
                     in.append(buffer, std::size_t(n));
                     frames();
                 } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                    const int error = n == 0 ? 0 : errno;
+                    note(QtInfoMsg, [&] {
+                        return error ? std::string("reading from the server failed: ") + std::strerror(error)
+                                     : std::string("the server closed the connection");
+                    });
                     lost();
                 }
             }
@@ -519,13 +518,13 @@ struct PulseOutput::Impl {
     }
 
     // A spare for the next sound, unless there is one.
-    void makeSpare(int rate) {
-        if (!spare && ready) spare = newStream(rate, true);
+    void makeSpare(int streamRate) {
+        if (!spare && ready) spare = newStream(streamRate, true);
     }
 
     // The spare, if the server has made it at this rate; it is taken.
-    std::shared_ptr<Stream> takeSpare(int rate) {
-        if (!spare || spare->channel == kNone || spare->rate != rate || !live.count(spare->channel)) return {};
+    std::shared_ptr<Stream> takeSpare(int streamRate) {
+        if (!spare || spare->channel == kNone || spare->rate != streamRate || !live.count(spare->channel)) return {};
         std::shared_ptr<Stream> stream = std::move(spare);
         spare.reset();
         stream->spare = false;
@@ -541,13 +540,17 @@ std::string PulseOutput::serverSocket() { return socketPath(); }
 
 PulseOutput::Reached PulseOutput::connect(std::chrono::milliseconds wait) {
     std::unique_lock<std::mutex> lock(d_->m);
+    d_->watching = false;
     d_->lost();
     if (!d_->open()) return Reached::None;
     // A server that takes the connection and never answers (stopped, or
     // hung) would otherwise hold the sound.
     const auto deadline = std::chrono::steady_clock::now() + wait;
     d_->answered.wait_until(lock, deadline, [this] { return d_->ready || d_->fd < 0; });
-    if (d_->ready) return Reached::Ready;
+    if (d_->ready) {
+        d_->watching = true;
+        return Reached::Ready;
+    }
     const bool took = d_->fd >= 0;
     d_->lost();
     return took ? Reached::Unanswered : Reached::None;
@@ -564,17 +567,22 @@ bool PulseOutput::connected() const {
     return d_->ready;
 }
 
+void PulseOutput::setOnReady(std::function<void()> callback) {
+    std::lock_guard<std::mutex> lock(d_->m);
+    d_->onReady = std::move(callback);
+}
+
 bool PulseOutput::play(std::shared_ptr<const std::vector<std::int16_t>> samples, int rate) {
     std::lock_guard<std::mutex> lock(d_->m);
+    d_->rate = rate;
     if (!d_->ready) return false;
     if (d_->current) d_->end(d_->current);
     d_->current.reset();
     if (auto stream = d_->takeSpare(rate)) {
         stream->samples = std::move(samples);
         // Running first: it plays as soon as the first frame is there.
-        Packet uncork = d_->start(kCorkPlaybackStream);
-        uncork.u32(stream->channel).boolean(false);
-        d_->request(uncork, Impl::Pending::Other);
+        const std::uint32_t t = d_->tag();
+        d_->request(t, corkCommand(t, stream->channel, false), Impl::Pending::Cork);
         d_->write(*stream);
         d_->drain(stream);
         d_->current = std::move(stream);
@@ -590,6 +598,7 @@ bool PulseOutput::play(std::shared_ptr<const std::vector<std::int16_t>> samples,
 
 void PulseOutput::prepare(int rate) {
     std::lock_guard<std::mutex> lock(d_->m);
+    d_->rate = rate;
     d_->makeSpare(rate);
 }
 

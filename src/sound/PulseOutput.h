@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,11 @@ namespace pairlet {
 // way; a sound asked for before the next one is ready gets a stream of its
 // own, written once the server has made it. A stream ends itself once played
 // out, and a corked one asks nothing, so nothing wakes while nothing plays.
-// One thread of its own (the carrier) reads the server's answers and writes
-// what the socket would not take at once; every call may come from any thread.
+// One thread of its own (the carrier) reads the server's answers, writes
+// what the socket would not take at once and, once a connection has held,
+// looks for the server again when it goes; every call may come from any
+// thread. The protocol itself is PulseProtocol's; what the server refuses or
+// tells unasked is logged under pairlet.sound.pulse, silent unless enabled.
 class PulseOutput {
 public:
     PulseOutput();
@@ -47,8 +51,14 @@ public:
     // connection that holds, or an attempt still under way, is left as it is.
     // connected() tells when it is there.
     void reconnect();
-    // The connection holds: the server is there and answers.
+    // The connection holds: the server is there and answers. Once one has
+    // held, a lost server is looked for again by the carrier itself (every
+    // quarter second while its socket is not there), and connected() turns
+    // true again, with the next sound's stream made ahead, once it is back.
     bool connected() const;
+    // Called on the carrier thread, with no lock held, each time a connection
+    // comes to hold (the first, and each one after a loss); it must not block.
+    void setOnReady(std::function<void()> callback);
     // Replaces what plays with these samples (16-bit mono at the given rate;
     // shared, not copied, until written). False if the server cannot be reached.
     bool play(std::shared_ptr<const std::vector<std::int16_t>> samples, int rate);

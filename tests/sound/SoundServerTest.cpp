@@ -246,6 +246,26 @@ TEST_F(SoundServer, SoundComesBackWhenTheServerDoes) {
     programSound().stop();
 }
 
+// The server is killed and started again: once it is back, and before any
+// sound is asked for, the program has reached it by itself, so the very
+// next sound is the server's.
+TEST_F(SoundServer, TheVeryNextSoundAfterARestartIsHeard) {
+    OutputSoundPlayer player(programSound());
+    player.start(path("long.wav"));
+    ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
+    server_->kill();
+    server_->waitForFinished();
+    secondsToPlay(player, path("short.wav"));  // meanwhile through SDL or silence
+    ASSERT_TRUE(startServer()) << why_;
+    // Nothing asked: the stream for the next sound comes by itself.
+    auto ourSpare = [] { return spares().filter("application.name = \"Pairlet\"").size() == 1; };
+    ASSERT_TRUE(eventually(ourSpare, 3s)) << streams().toStdString();
+    player.start(path("long.wav"));
+    auto ours = [] { return streamList().filter("Corked: no").filter("application.name = \"Pairlet\"").size() == 1; };
+    EXPECT_TRUE(eventually(ours, 500ms)) << streams().toStdString();
+    programSound().stop();
+}
+
 // While the server plays, SDL and its thirty libraries are never loaded.
 TEST_F(SoundServer, SdlIsNotLoadedWhileTheServerPlays) {
     OutputSoundPlayer player(programSound());
