@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -58,6 +59,17 @@ struct Folder {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
+
+// A copy of the folder's files in a folder of it whose name is not UTF-8
+// ("J\xfcrgen" in Latin-1), which Qt cannot name: removed by the caller.
+inline std::filesystem::path CopyToNonUtf8Folder(const Folder& folder) {
+    namespace fs = std::filesystem;
+    const fs::path root = folder.dir.path().toStdString(), portable = root / "J\xfcrgen";
+    fs::create_directory(portable);
+    for (const auto& entry : fs::directory_iterator(root))
+        if (entry.path() != portable) fs::copy(entry.path(), portable / entry.path().filename());
+    return portable;
+}
 
 // Whether the running process pid has handlers for all the signals given.
 inline bool CatchesSignals(qint64 pid, std::vector<int> signals_) {

@@ -603,10 +603,7 @@ TEST(StartUp, APortableFolderWhosePathIsNotUtf8) {
     lf.replace("\r\n", "\n");
     Folder folder(&lf);
     namespace fs = std::filesystem;
-    const fs::path root = folder.dir.path().toStdString(), portable = root / "J\xfcrgen";
-    fs::create_directory(portable);
-    for (const auto& entry : fs::directory_iterator(root))
-        if (entry.path() != portable) fs::copy(entry.path(), portable / entry.path().filename());
+    const fs::path portable = test::CopyToNonUtf8Folder(folder);
 
     // In this process: the pictures and faces load by the folder's bytes.
     {

@@ -35,10 +35,7 @@ TEST(StartUp, TheProgramInAPortableFolderWhosePathIsNotUtf8) {
     lf.replace("\r\n", "\n");
     Folder folder(&lf);
     namespace fs = std::filesystem;
-    const fs::path root = folder.dir.path().toStdString(), portable = root / "J\xfcrgen";
-    fs::create_directory(portable);
-    for (const auto& entry : fs::directory_iterator(root))
-        if (entry.path() != portable) fs::copy(entry.path(), portable / entry.path().filename());
+    const fs::path portable = test::CopyToNonUtf8Folder(folder);
     fs::copy(fs::path(qEnvironmentVariable("PAIRLET_DATA_DIR").toStdString()) / "pairlet", portable / "pairlet");
 
     // The program itself.

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "sound/PulseOutput.h"
+#include "support/PrivatePulse.h"
 
 namespace pairlet {
 namespace {
@@ -65,74 +66,9 @@ long wakes(const QString& thread) {
     return total;
 }
 
-class PulseOutputServer : public ::testing::Test {
+class PulseOutputServer : public test::PrivatePulseTest {
 protected:
-    // One server for the binary's process: each case runs in a process of its own.
-    static void SetUpTestSuite() {
-        dir_ = new QTemporaryDir;
-        if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty()) {
-            absent_ = true;
-            return;
-        }
-        QFile script(dir_->filePath("server.pa"));
-        if (!script.open(QIODevice::WriteOnly)) {
-            why_ = "cannot write the server's script in " + dir_->path().toStdString();
-            return;
-        }
-        script.write(QString("load-module module-native-protocol-unix socket=%1 auth-anonymous=1\n"
-                             "load-module module-null-sink sink_name=test rate=22050 channels=1\n"
-                             "set-default-sink test\n")
-                         .arg(socket())
-                         .toUtf8());
-        script.close();
-        QDir(dir_->path()).mkdir("run");
-        setenv("PULSE_SERVER", ("unix:" + socket()).toUtf8().constData(), 1);
-        up_ = startServer();
-    }
-
-    static QString socket() { return dir_->filePath("pulse.sock"); }
-
-    // Starts the private server on its socket; false with the reason in why_.
-    static bool startServer() {
-        QFile::remove(socket());
-        delete server_;
-        server_ = new QProcess;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", dir_->path());
-        env.insert("XDG_RUNTIME_DIR", dir_->filePath("run"));
-        server_->setProcessEnvironment(env);
-        server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_->start(QStandardPaths::findExecutable("pulseaudio"),
-                       {"-n", "-F", dir_->filePath("server.pa"), "--daemonize=no", "--exit-idle-time=-1",
-                        "--disallow-exit", "--log-level=error"});
-        if (!server_->waitForStarted(5000)) {
-            why_ = "pulseaudio did not start: " + server_->errorString().toStdString();
-            return false;
-        }
-        if (!eventually([] { return QFile::exists(socket()) || server_->state() != QProcess::Running; }, 5s) ||
-            !QFile::exists(socket())) {
-            why_ = "the private pulseaudio made no socket (its messages are above)";
-            return false;
-        }
-        return true;
-    }
-
-    // Killed as a crash would: its socket file is left behind.
-    static void killServer() {
-        server_->kill();
-        server_->waitForFinished();
-    }
-
-    static void TearDownTestSuite() {
-        if (server_) killServer();
-        delete server_;
-        delete dir_;
-    }
-
-    void SetUp() override {
-        if (absent_) GTEST_SKIP() << "no pulseaudio/pactl here to run a private sound server";
-        if (!up_) FAIL() << why_;
-    }
+    static void SetUpTestSuite() { up_ = setUpServer(); }
 
     // The program's streams on the server, one description each.
     static QStringList ourStreams() {
@@ -147,11 +83,6 @@ protected:
     static QStringList madeAhead() { return ourStreams().filter("Corked: yes"); }
     static QString number(const QString& stream) { return stream.section('\n', 0, 0); }
 
-    static inline QTemporaryDir* dir_ = nullptr;
-    static inline QProcess* server_ = nullptr;
-    static inline bool up_ = false;
-    static inline bool absent_ = false;
-    static inline std::string why_;
 };
 
 // What the null sink plays, as it is recorded from its monitor.

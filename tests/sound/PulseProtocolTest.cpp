@@ -90,6 +90,14 @@ PlaybackStream gameStream(bool corked) {
 
 std::string versionName(std::uint32_t v) { return "version-" + std::to_string(v); }
 
+// The recorded sessions of a server, each with the version it spoke: the
+// whole session at the newest, then one per older version (and any extra).
+std::vector<std::pair<std::string, std::uint32_t>> sessions(std::vector<std::pair<std::string, std::uint32_t>> cases = {
+                                                                {"session", 35}}) {
+    for (std::uint32_t v : kVersions) cases.push_back({versionName(v), v});
+    return cases;
+}
+
 // What the server answered to a command of the client's, read as a reply.
 TagReader replyTo(const Exchange& e, std::uint32_t tag, std::string& body) {
     const auto reply = e.packet(false, kReply, tag);
@@ -135,9 +143,7 @@ TEST(PulseProtocol, FramesComeWholeFromAnyCut) {
 // The hello: the server's version and the client's index, at every version spoken.
 TEST(PulseProtocol, ReadsTheHelloAnswers) {
     for (const char* server : kServers) {
-        std::vector<std::pair<std::string, std::uint32_t>> cases = {{"session", 35}};
-        for (std::uint32_t v : kVersions) cases.push_back({versionName(v), v});
-        for (const auto& [name, version] : cases) {
+        for (const auto& [name, version] : sessions()) {
             SCOPED_TRACE(std::string(server) + "/" + name);
             const Exchange e = load(server, name);
             std::string body;
@@ -160,9 +166,7 @@ TEST(PulseProtocol, ReadsTheHelloAnswers) {
 // The stream made ahead: its answer read to the last field at every version.
 TEST(PulseProtocol, ReadsTheNewStreamAnswerAtEveryVersion) {
     for (const char* server : kServers) {
-        std::vector<std::pair<std::string, std::uint32_t>> cases = {{"session", 35}};
-        for (std::uint32_t v : kVersions) cases.push_back({versionName(v), v});
-        for (const auto& [name, version] : cases) {
+        for (const auto& [name, version] : sessions()) {
             SCOPED_TRACE(std::string(server) + "/" + name);
             const Exchange e = load(server, name);
             std::string body;
@@ -232,9 +236,7 @@ TEST(PulseProtocol, ReadsTheServersRefusals) {
 TEST(PulseProtocol, ReadsEveryPieceOfNews) {
     std::map<std::string, std::map<std::uint32_t, int>> seen;  // server, command, count
     for (const char* server : kServers) {
-        std::vector<std::pair<std::string, std::uint32_t>> cases = {{"session", 35}, {"subscribe", 35}};
-        for (std::uint32_t v : kVersions) cases.push_back({versionName(v), v});
-        for (const auto& [name, version] : cases) {
+        for (const auto& [name, version] : sessions({{"session", 35}, {"subscribe", 35}})) {
             const Exchange e = load(server, name);
             for (const Recorded& f : e.server()) {
                 const std::string body = f.body();
@@ -337,9 +339,7 @@ TEST(PulseProtocol, WritesTheHelloAsRecorded) {
 // then, and taken by both servers.
 TEST(PulseProtocol, WritesTheNewStreamAsRecordedAtEveryVersion) {
     for (const char* server : kServers) {
-        std::vector<std::pair<std::string, std::uint32_t>> cases = {{"session", 35}};
-        for (std::uint32_t v : kVersions) cases.push_back({versionName(v), v});
-        for (const auto& [name, version] : cases) {
+        for (const auto& [name, version] : sessions()) {
             SCOPED_TRACE(std::string(server) + "/" + name);
             const Exchange e = load(server, name);
             const auto create = e.packet(true, kCreatePlaybackStream, 2);

@@ -21,91 +21,24 @@
 #include "sound/ServerOutput.h"
 #include "sound/SoundFixture.h"
 #include "sound/WavCache.h"
+#include "support/PrivatePulse.h"
 
 namespace pairlet {
 namespace {
 
 using namespace std::chrono_literals;
 
-class SoundServer : public ::testing::Test {
+class SoundServer : public test::PrivatePulseTest {
 protected:
-    // One server for the test binary's process: each case runs in a process of its own.
     static void SetUpTestSuite() {
-        dir_ = new QTemporaryDir;
-        const QString pulseaudio = QStandardPaths::findExecutable("pulseaudio");
-        if (pulseaudio.isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty()) {
-            absent_ = true;
-            return;
-        }
-        const QString socket = dir_->filePath("pulse.sock");
-        QFile script(dir_->filePath("server.pa"));
-        if (!script.open(QIODevice::WriteOnly)) {
-            why_ = "cannot write the server's script in " + dir_->path().toStdString();
-            return;
-        }
-        script.write(QString("load-module module-native-protocol-unix socket=%1 auth-anonymous=1\n"
-                             "load-module module-null-sink sink_name=test rate=22050 channels=1\n"
-                             "set-default-sink test\n")
-                         .arg(socket)
-                         .toUtf8());
-        script.close();
-        QDir(dir_->path()).mkdir("run");
-        if (!startServer()) return;
-        // The program finds the server as a desktop session would tell it.
-        setenv("PULSE_SERVER", ("unix:" + socket).toUtf8().constData(), 1);
+        if (!setUpServer()) return;
         unsetenv("SDL_AUDIODRIVER");
-        writeWav(dir_->filePath("long.wav"), 22050, 1, 22050 * 5);
-        writeWav(dir_->filePath("short.wav"), 22050, 1, 22050 / 2);
+        writeWav(pulse_->path("long.wav"), 22050, 1, 22050 * 5);
+        writeWav(pulse_->path("short.wav"), 22050, 1, 22050 / 2);
         up_ = true;
     }
 
-    // Starts the private server on its socket; false with the reason in why_.
-    static bool startServer() {
-        const QString socket = dir_->filePath("pulse.sock");
-        QFile::remove(socket);
-        delete server_;
-        server_ = new QProcess;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", dir_->path());
-        env.insert("XDG_RUNTIME_DIR", dir_->filePath("run"));
-        server_->setProcessEnvironment(env);
-        server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_->start(QStandardPaths::findExecutable("pulseaudio"),
-                       {"-n", "-F", dir_->filePath("server.pa"), "--daemonize=no", "--exit-idle-time=-1",
-                        "--disallow-exit", "--log-level=error"});
-        if (!server_->waitForStarted(5000)) {
-            why_ = "pulseaudio did not start: " + server_->errorString().toStdString();
-            return false;
-        }
-        for (int i = 0; i < 100 && !QFile::exists(socket) && server_->state() == QProcess::Running; ++i)
-            std::this_thread::sleep_for(50ms);
-        if (!QFile::exists(socket)) {
-            why_ = server_->state() == QProcess::Running
-                       ? "the private pulseaudio made no socket within 5 s"
-                       : "the private pulseaudio ended with code " + std::to_string(server_->exitCode()) +
-                             " (its messages are above)";
-            return false;
-        }
-        return true;
-    }
-
-    static void TearDownTestSuite() {
-        if (server_) {
-            server_->kill();
-            server_->waitForFinished();
-        }
-        delete server_;
-        delete dir_;
-    }
-
-    // Skipped only where pulseaudio is not installed; a server that is there
-    // but will not start is a failure, with its reason.
-    void SetUp() override {
-        if (absent_) GTEST_SKIP() << "no pulseaudio/pactl here to run a private sound server";
-        if (!up_) FAIL() << why_;
-    }
-
-    static std::string path(const char* name) { return dir_->filePath(name).toStdString(); }
+    static std::string path(const char* name) { return pulse_->path(name).toStdString(); }
 
     // The server's description of the streams playing on it.
     static QString streams() {
@@ -133,11 +66,6 @@ protected:
         return true;
     }
 
-    static inline QTemporaryDir* dir_ = nullptr;
-    static inline QProcess* server_ = nullptr;
-    static inline bool up_ = false;
-    static inline bool absent_ = false;
-    static inline std::string why_;
 };
 
 // The server holds the whole sound from the start, so a stall of its own on
@@ -203,8 +131,7 @@ TEST_F(SoundServer, StopIsSilentAtOnce) {
 TEST_F(SoundServer, AServerThatGoesAwayLeavesEverySoundItsLength) {
     OutputSoundPlayer(programSound()).start(path("long.wav"));
     ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
-    server_->kill();
-    server_->waitForFinished();
+    killServer();
     OutputSoundPlayer player(programSound());
     for (int i = 0; i < 2; ++i) {
         const double took = secondsToPlay(player, path("short.wav"));
@@ -220,8 +147,7 @@ TEST_F(SoundServer, SoundComesBackWhenTheServerDoes) {
     OutputSoundPlayer player(programSound());
     player.start(path("long.wav"));
     ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
-    server_->kill();
-    server_->waitForFinished();
+    killServer();
     const double took = secondsToPlay(player, path("short.wav"));
     EXPECT_GT(took, 0.45);
     EXPECT_LT(took, 1.5);
@@ -253,8 +179,7 @@ TEST_F(SoundServer, TheVeryNextSoundAfterARestartIsHeard) {
     OutputSoundPlayer player(programSound());
     player.start(path("long.wav"));
     ASSERT_TRUE(eventually([] { return streamCount() == 1; }));
-    server_->kill();
-    server_->waitForFinished();
+    killServer();
     secondsToPlay(player, path("short.wav"));  // meanwhile through SDL or silence
     ASSERT_TRUE(startServer()) << why_;
     // Nothing asked: the stream for the next sound comes by itself.
@@ -298,8 +223,7 @@ TEST_F(SoundServer, TheServerOutputPlaysAtOnceWhileTheServerIsThere) {
     EXPECT_TRUE(out.stopAtOnce());
     EXPECT_TRUE(eventually([] { return streamCount() == 0; }, 500ms));
 
-    server_->kill();
-    server_->waitForFinished();
+    killServer();
     EXPECT_TRUE(eventually([&] { return !pulse.connected(); }));
     EXPECT_FALSE(out.ready());
     samples = sound();
