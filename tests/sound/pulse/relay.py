@@ -49,6 +49,16 @@ def main():
         body[11:15] = struct.pack(">I", (value & 0xFFFF0000) | version)
         return frame[:20] + bytes(body)
 
+    def without_cookie(frame):
+        # The hello's cookie is the machine's secret for its sound server:
+        # it is written as zeros.
+        body = frame[20:]
+        marker = b"x" + struct.pack(">I", 256)
+        if body[0:1] == b"L" and struct.unpack(">I", body[1:5])[0] == 8 and marker in body:
+            at = 20 + body.index(marker) + len(marker)
+            return frame[:at] + bytes(256) + frame[at + 256:]
+        return frame
+
     done = False
     while not done:
         for key, _ in sel.select():
@@ -71,6 +81,7 @@ def main():
                 shown = frame if direction == ">" else changed
                 if channel != NONE:
                     shown = shown[:36]
+                shown = without_cookie(shown)
                 log.write("%s %s\n" % (direction, shown.hex()))
                 log.flush()
                 out += changed
