@@ -94,15 +94,17 @@ bool initAudio(bool serverIsOurs, bool unanswered) {
     quietAlsa();
     bool tryDrivers = true;
     if (serverIsOurs) {
+        // ALSA's default device leads to the same server, as another client
+        // (sndio plays through ALSA's default device here too): SDL would
+        // write to it and, once the server went away mid-sound, say so on
+        // stderr for every device; sndio's ALSA backend says what it could
+        // not open.
+        const bool alsaToServer = !unanswered && alsaLeadsToServer();
         std::string others;
         for (int i = 0; i < sdl().SDL_GetNumAudioDrivers(); ++i) {
             const std::string name = sdl().SDL_GetAudioDriver(i);
             if (name == "pulseaudio" || name == "disk" || name == "dummy") continue;
-            if (unanswered && (name == "alsa" || name == "sndio")) continue;
-            // The same server again, as another client: a server that goes
-            // away mid-sound would leave SDL's ALSA driver writing to it, and
-            // it says so on stderr for every device.
-            if (name == "alsa" && alsaLeadsToServer()) continue;
+            if ((unanswered || alsaToServer) && (name == "alsa" || name == "sndio")) continue;
             others += (others.empty() ? "" : ",") + name;
         }
         tryDrivers = !others.empty();
