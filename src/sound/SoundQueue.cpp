@@ -19,9 +19,8 @@ SoundQueue::~SoundQueue() {
 }
 
 // Started with the first request, not before: a hold asked for by then is
-// seen by it.
-// One that ended on an exception is replaced: it has let go of the lock
-// and ends at once.
+// seen by it. One that ended on an exception is replaced (it has let go of
+// the lock and ends at once).
 void SoundQueue::startWorker() {
     if (quit_) return;
     if (worker_.joinable() && workerDone_) {
