@@ -55,6 +55,34 @@ void quietAlsa() {
     }();
 }
 
+// ALSA's default device leads to a sound server: PulseAudio's plugin (which
+// its hook makes the default while the server runs) or PipeWire's. Read from
+// ALSA's own configuration, the one SDL's ALSA driver reads next, through
+// the library SDL loads too.
+struct snd_config_t;
+bool alsaLeadsToServer() {
+    const DynamicLibrary alsa("libasound.so.2");
+    int (*update)() = nullptr;
+    snd_config_t** top = nullptr;
+    int (*searchDefinition)(snd_config_t*, const char*, const char*, snd_config_t**) = nullptr;
+    int (*search)(snd_config_t*, const char*, snd_config_t**) = nullptr;
+    int (*getString)(const snd_config_t*, const char**) = nullptr;
+    int (*remove)(snd_config_t*) = nullptr;
+    if (!alsa.bind(update, "snd_config_update") || !alsa.bind(top, "snd_config") ||
+        !alsa.bind(searchDefinition, "snd_config_search_definition") || !alsa.bind(search, "snd_config_search") ||
+        !alsa.bind(getString, "snd_config_get_string") || !alsa.bind(remove, "snd_config_delete"))
+        return false;
+    if (update() < 0 || !*top) return false;
+    snd_config_t* device = nullptr;
+    if (searchDefinition(*top, "pcm", "default", &device) < 0 || !device) return false;
+    snd_config_t* type = nullptr;
+    const char* name = nullptr;
+    const bool server = search(device, "type", &type) >= 0 && getString(type, &name) >= 0 && name &&
+                        (std::strcmp(name, "pulse") == 0 || std::strcmp(name, "pipewire") == 0);
+    remove(device);
+    return server;
+}
+
 // Where the program plays to the sound server itself (ServerOutput), SDL's
 // own way there is left out: SDL would only reach the same server, as another
 // client. unanswered: the server took the connection and did not answer;
@@ -66,11 +94,17 @@ bool initAudio(bool serverIsOurs, bool unanswered) {
     quietAlsa();
     bool tryDrivers = true;
     if (serverIsOurs) {
+        // ALSA's default device leads to the same server, as another client
+        // (sndio plays through ALSA's default device here too): SDL would
+        // write to it and, once the server went away mid-sound, say so on
+        // stderr for every device; sndio's ALSA backend says what it could
+        // not open.
+        const bool alsaToServer = !unanswered && alsaLeadsToServer();
         std::string others;
         for (int i = 0; i < sdl().SDL_GetNumAudioDrivers(); ++i) {
             const std::string name = sdl().SDL_GetAudioDriver(i);
             if (name == "pulseaudio" || name == "disk" || name == "dummy") continue;
-            if (unanswered && (name == "alsa" || name == "sndio")) continue;
+            if ((unanswered || alsaToServer) && (name == "alsa" || name == "sndio")) continue;
             others += (others.empty() ? "" : ",") + name;
         }
         tryDrivers = !others.empty();
@@ -88,6 +122,11 @@ SdlOutput::SdlOutput(const ServerOutput* server) : server_(server) {
     // Through SDL a sound server would be asked to hold no more than one short
     // buffer ahead; it is told to hold more (unless the user chose otherwise).
     if (!server_) setenv("PULSE_LATENCY_MSEC", std::to_string(kServerAheadMs).c_str(), 0);
+    // SDL's PipeWire driver, tried where no other plays, has libpipewire log
+    // to stderr what it could not do (a config not found, no daemon), while
+    // SDL goes on to the next driver as it should. Its log is off for this
+    // process, unless the user asked for it.
+    setenv("PIPEWIRE_DEBUG", "0", 0);
 }
 
 SdlOutput::~SdlOutput() {

@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 
 namespace pairlet {
 
@@ -45,7 +48,9 @@ void OutputWavePlayer::play() {
     queue_.start(path_);
     // Nothing to ask before the sound's length has passed; from then on,
     // often, until it is heard out.
-    timer_.start(int(std::chrono::duration_cast<std::chrono::milliseconds>(sound_timing::lengthOf(seconds)).count()));
+    // In 64 bits, then within what a timer takes.
+    const std::int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(sound_timing::lengthOf(seconds)).count();
+    timer_.start(int(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<int>::max())));
 }
 
 void OutputWavePlayer::stop() {

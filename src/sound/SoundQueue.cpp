@@ -1,6 +1,7 @@
 #include "sound/SoundQueue.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "sound/SoundTiming.h"
 
@@ -18,9 +19,15 @@ SoundQueue::~SoundQueue() {
 }
 
 // Started with the first request, not before: a hold asked for by then is
-// seen by it.
+// seen by it. One that ended on an exception is replaced (it has let go of
+// the lock and ends at once).
 void SoundQueue::startWorker() {
-    if (!worker_.joinable() && !quit_) worker_ = std::thread([this] { work(); });
+    if (quit_) return;
+    if (worker_.joinable() && workerDone_) {
+        worker_.join();
+        workerDone_ = false;
+    }
+    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
 }
 
 void SoundQueue::hold() {
@@ -95,12 +102,30 @@ void SoundQueue::ask(std::optional<std::string> path) {
     if (silence) quiet_.notify_all();
 }
 
+// What the caller's thread meets on the way (memory run out) is left to the
+// worker, which goes on after it: a click never ends the game.
 void SoundQueue::start(const std::string& path) {
-    if (!playAtOnce(path)) ask(path);
+    try {
+        if (playAtOnce(path)) return;
+    } catch (...) {
+    }
+    try {
+        ask(path);
+    } catch (...) {
+        // No worker to be had: nothing plays, and waiters keep to the
+        // sound's length.
+    }
 }
 
 void SoundQueue::stop() {
-    if (!stopAtOnce()) ask(std::nullopt);
+    try {
+        if (stopAtOnce()) return;
+    } catch (...) {
+    }
+    try {
+        ask(std::nullopt);
+    } catch (...) {
+    }
 }
 
 bool SoundQueue::playing() const {
@@ -152,9 +177,31 @@ bool SoundQueue::finish(Clock::time_point until) {
     return output_.finish(until);
 }
 
+// Nothing thrown on the way ends the program: what escapes the worker's
+// loop (a setting up or tidying that ran out of memory) ends only the
+// worker, and whoever waits for a sound stops waiting.
+void SoundQueue::work() {
+    bool failed = false;
+    try {
+        serve();
+    } catch (...) {
+        failed = true;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (failed) {
+        sounding_ = false;
+        ending_ = false;
+        hasRequest_ = false;
+        busy_ = false;
+        quiet_.notify_all();
+    }
+    workerDone_ = true;
+    done_.notify_all();
+}
+
 // Takes up what is asked for, lets the output tidy up after a sound, and
 // otherwise sleeps without waking.
-void SoundQueue::work() {
+void SoundQueue::serve() {
     {
         std::unique_lock<std::mutex> lock(mutex_);
         wake_.wait_for(lock, std::chrono::seconds(1), [this] { return !held_ || quit_; });
@@ -172,12 +219,18 @@ void SoundQueue::work() {
             takeUp();
             lock.unlock();
             std::size_t length = 0;
-            if (!path) {
-                output_.stop();
-            } else {
-                std::shared_ptr<const WavCache::Samples> samples = cache_.samplesOf(*path);
-                const std::size_t size = samples->size();
-                if (output_.play(std::move(samples))) length = size;
+            try {
+                if (!path) {
+                    output_.stop();
+                } else {
+                    std::shared_ptr<const WavCache::Samples> samples = cache_.samplesOf(*path);
+                    const std::size_t size = samples->size();
+                    if (output_.play(std::move(samples))) length = size;
+                }
+            } catch (...) {
+                // Nothing heard: over at once, and the worker goes on with
+                // the next sound.
+                length = 0;
             }
             const auto end = heardBy(Clock::now(), length);
             lock.lock();
@@ -209,8 +262,6 @@ void SoundQueue::work() {
             wake_.wait(lock);
         }
     }
-    workerDone_ = true;
-    done_.notify_all();
 }
 
 }  // namespace pairlet

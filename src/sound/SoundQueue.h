@@ -61,6 +61,7 @@ private:
     bool playAtOnce(const std::string& path);
     bool stopAtOnce();
     void work();
+    void serve();
 
     SoundOutput& output_;
     WavCache& cache_;

@@ -1,5 +1,7 @@
 #include "sound/SoundTiming.h"
 
+#include <algorithm>
+
 #include "sound/WavCache.h"
 #include "sound/WavFile.h"
 
@@ -11,7 +13,11 @@ double secondsOf(const std::string& path) {
 }
 
 Clock::duration lengthOf(double seconds) {
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    // A length comes from a judged header (wav_limits::kLongestSeconds at
+    // most); anything else, not a number included, is kept within a day, where
+    // the clock's 64 bits cannot overflow.
+    if (!(seconds > 0)) return Clock::duration::zero();
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::min(seconds, 86400.0)));
 }
 
 Clock::time_point heardBy(Clock::time_point start, std::size_t samples) {

@@ -1,10 +1,13 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pairlet {
@@ -21,12 +24,25 @@ std::vector<std::int16_t> defaultSound();
 class WavCache {
 public:
     using Samples = std::vector<std::int16_t>;
+    // Told a line (ending in a newline) for each file refused, once per file.
+    using Report = std::function<void(const std::string& line)>;
+    // Refusals go to stderr.
+    WavCache();
+    explicit WavCache(Report report);
     // The file's samples, or the default sound's where it does not decode.
     std::shared_ptr<const Samples> samplesOf(const std::string& path);
 
+    // The line a refused file is reported with.
+    static std::string refusalLine(const std::string& path, const std::string& why);
+
 private:
+    std::shared_ptr<const Samples> load(const std::string& path);  // under mutex_
+    void refuse(const std::string& path, const std::string& why);   // under mutex_
+
+    Report report_;
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<const Samples>> cache_;
+    std::set<std::string> refused_;  // reported already
 };
 
 }  // namespace pairlet
