@@ -213,6 +213,20 @@ bool MainWindow::startUp() {
             QStringLiteral("Make sure the PAIRLET.INI file is in the same directory as the PAIRLET.EXE file."));
     }
     game_->useOptions(OptionsOf(champions_.settings().pictureLibrary, champions_.settings().boardSize));
+    if (!services_.sharedFolder.empty() && !services_.settingsFile.empty()) {
+        setBusy(false);  // no hourglass over the message
+        messages_.info(nullptr,
+                       QStringLiteral("The champions are kept in %1: %2 can be changed by other users.")
+                           .arg(displayPath(services_.settingsFile), displayPath(services_.sharedFolder)),
+                       QStringLiteral("PAIRLET INFORMATION"));
+        setBusy(true);
+    }
+    // A save that waits long for another copy shows the hourglass meanwhile.
+    champions_.setWaitNotice([this, ours = false](bool waiting) mutable {
+        if (waiting && !isBusy()) ours = true;
+        if (ours) setBusy(waiting);
+        if (!waiting) ours = false;
+    });
 
     auto missing = missingDataFiles();
     if (!missing.empty()) {

@@ -49,6 +49,8 @@ struct Services {
     std::string settingsFile = {};
     // Read instead when settingsFile cannot be; empty for none.
     std::string defaultSettings = {};
+    // The portable folder not written into, others being able to change it.
+    std::string sharedFolder = {};
 };
 
 // The player's message boxes, counted, so that none is put on top of

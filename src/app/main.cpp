@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         [&](QWidget* parent) {
             pairlet::ShowIntro(parent, appDir, introPlayer, random, messages, pairlet::screenColourDepth());
         },
-        {}, where.settingsFile, where.defaultSettings});
+        {}, where.settingsFile, where.defaultSettings, where.sharedFolder});
     outsideEnding.setHandlers({[&] { window.endFromOutside(); }, [&] { window.saveForSession(); },
                                [&] { window.saveAtExit(); }});
     if (!window.startUp()) return 0;

@@ -28,12 +28,18 @@ WriteResult ChampionsFile::save(const std::string& pictureLibrary, const std::st
     settings_.boardSize = boardSize;
     ++saveCount_;
     if (path_.empty()) return {false, "there is no file to write"};
-    SaveLock lock(path_);
-    Settings next = settings_;
+    SaveLock lock(path_, SaveLock::kWait, waitNotice_);
+    // The base as a read of the file gives it back (names cut to the box's length).
+    ChampionsTable baseAsRead = base_;
+    for (Champion& c : baseAsRead) c.name = FitName(c.name);
+    Settings next;
     // A file that cannot be read now is replaced with this copy's table.
-    if (std::optional<Settings> now = LoadSettings(lock.target()); now && now->champions != base_)
-        next.champions = MergeChampions(now->champions, base_, settings_.champions);
-    WriteResult written = SaveSettings(lock, next);
+    WriteResult written = SaveSettings(lock, [&](const std::optional<Settings>& now) {
+        next = settings_;
+        if (now && now->champions != baseAsRead)
+            next.champions = MergeChampions(now->champions, base_, settings_.champions);
+        return next;
+    });
     if (written.ok) {
         settings_ = std::move(next);
         base_ = settings_.champions;
@@ -45,7 +51,7 @@ WriteResult ChampionsFile::reset(const std::string& pictureLibrary, const std::s
     settings_.pictureLibrary = pictureLibrary;
     settings_.boardSize = boardSize;
     if (path_.empty()) return {false, "there is no file to write"};
-    SaveLock lock(path_);
+    SaveLock lock(path_, SaveLock::kWait, waitNotice_);
     WriteResult written = ResetSettings(lock, settings_);
     if (written.ok) base_ = settings_.champions;
     return written;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "champions/SettingsFile.h"
 #include "champions/SettingsText.h"
@@ -38,6 +39,8 @@ public:
     Settings& settings() { return settings_; }
     const Settings& settings() const { return settings_; }
     ChampionsTable& table() { return settings_.champions; }
+    // Told when a save waits long for another copy's lock (see SaveLock).
+    void setWaitNotice(SaveLock::Notice notice) { waitNotice_ = std::move(notice); }
     // How many times save() wrote or tried to write the file.
     int saveCount() const { return saveCount_; }
 
@@ -48,6 +51,7 @@ private:
     // The champions as this copy last read or wrote the file.
     ChampionsTable base_;
     int saveCount_ = 0;
+    SaveLock::Notice waitNotice_;
 };
 
 }  // namespace pairlet

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <charconv>
@@ -148,6 +149,26 @@ std::string OneLineName(std::string_view name) {
     return out;
 }
 
+std::string FitName(std::string_view name) {
+    // Each character is at least one byte and one code unit.
+    if (name.size() <= size_t(kMaxNameLength)) return std::string(name);
+    const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (int count = 0; count < kMaxNameLength; ++count) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0 || next > kMaxNameUnits) break;
+        end = next;
+    }
+    if (end == text.size()) return std::string(name);
+    if (end == 0) {
+        // One character longer than the box: as many whole code points as it holds.
+        end = kMaxNameUnits;
+        if (text[end - 1].isHighSurrogate()) --end;
+    }
+    return text.first(end).toStdString();
+}
+
 std::optional<double> ParseScore(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && isBlank(text[i])) ++i;
@@ -217,6 +238,7 @@ std::optional<Settings> ParseSettings(std::string_view bytes) {
     // Old 8-bit names grow as UTF-8; what the next save writes must still be
     // readable.
     if (FormatSettings(s).size() > kMaxSettingsBytes) return std::nullopt;
+    for (Champion& c : s.champions) c.name = FitName(c.name);
     return s;
 }
 

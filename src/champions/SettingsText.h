@@ -30,7 +30,7 @@ struct Settings {
 // fill the memory.
 constexpr size_t kMaxSettingsBytes = 1 << 20;
 
-// The values in the file's bytes; nullopt for more than kMaxSettingsBytes,
+// The values in the file's bytes, names cut by FitName; nullopt for more than kMaxSettingsBytes,
 // fewer than 22 lines, a champion line without a comma, a score too large
 // for a double, or text that is not 8-bit or UTF-16 (stray NUL bytes).
 std::optional<Settings> ParseSettings(std::string_view bytes);
@@ -44,6 +44,15 @@ std::string FormatSettings(const Settings& s);
 // shows none of them, and a pasted name keeps every letter that can be seen.
 // name is UTF-8.
 std::string OneLineName(std::string_view name);
+
+// The longest name the name box takes: user-perceived characters, and the
+// box's own limit of UTF-16 code units (QLineEdit's maxLength).
+constexpr int kMaxNameLength = 16;
+constexpr int kMaxNameUnits = 32767;
+
+// A name cut to what the box takes, at a character's end; a name read from a
+// file is cut so, so no table written back holds a longer one. name is UTF-8.
+std::string FitName(std::string_view name);
 
 // The number at the start of text: blanks skipped, optional sign, digits,
 // '.' as decimal point; 0 when there is none. nullopt when it is too large

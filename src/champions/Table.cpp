@@ -60,11 +60,11 @@ int NameLength(const QString& name) {
 NameProblem CheckName(const QString& name) {
     const int n = NameLength(name);
     if (n == 0) return NameProblem::Empty;
-    if (n > 16) return NameProblem::TooLong;
+    if (n > kMaxNameLength) return NameProblem::TooLong;
     if (name.contains(u',')) return NameProblem::Comma;
     return NameProblem::None;
 }
 
-std::string NameToFile(const QString& name) { return OneLineName(name.toStdString()); }
+std::string NameToFile(const QString& name) { return FitName(OneLineName(name.toStdString())); }
 
 }  // namespace pairlet

@@ -3,14 +3,18 @@
 
 namespace pairlet {
 
-// The two facts about the disk that decide where Pairlet's files are, behind
+// The facts about the disk that decide where Pairlet's files are, behind
 // an interface so the rule can be tried without real read-only folders
-// (root may write anywhere).
+// (root may write anywhere) or other users.
 class FileProbe {
 public:
     virtual ~FileProbe() = default;
     virtual bool fileReadable(const std::string& path) const = 0;
     virtual bool folderWritable(const std::string& path) const = 0;
+    // Whether another user than the player (root aside) could change what is
+    // in the folder: it or a folder above it is theirs, or the folder may be
+    // written by its group or by anyone (a folder above it may, when sticky).
+    virtual bool othersMayChange(const std::string& /*folder*/) const { return false; }
 };
 
 // Plain stat/access calls; nothing is opened or decoded.
@@ -18,6 +22,7 @@ class SystemFileProbe : public FileProbe {
 public:
     bool fileReadable(const std::string& path) const override;
     bool folderWritable(const std::string& path) const override;
+    bool othersMayChange(const std::string& folder) const override;
 };
 
 struct Locations {
@@ -25,6 +30,9 @@ struct Locations {
     std::string settingsFile;     // pairlet.ini read at start and written at exit
     std::string defaultSettings;  // the shipped pairlet.ini a per-user file starts from; empty when portable
     bool perUser = false;
+    // A portable folder not written into, since other users could change
+    // it (and so have a save write into another of the player's files).
+    std::string sharedFolder;
     bool operator==(const Locations&) const = default;
 };
 
@@ -32,7 +40,8 @@ struct Locations {
 // there is no per-user file then (settingsFile empty), and the shipped one is
 // played on. Data beside the executable is a portable
 // folder: its pairlet.ini is used when the folder is writable (the atomic
-// save needs the folder), else the per-user file. Data in an installed
+// save needs the folder) and no other user may change it, else the per-user
+// file (sharedFolder says when it was for the other users). Data in an installed
 // tree, relative to the executable's folder (first found wins): the build's
 // PAIRLET_DATA_DIR_FROM_BIN (../share/pairlet by default, for bin/), then
 // ../share/games/pairlet (for games/, the Debian layout). An installed copy

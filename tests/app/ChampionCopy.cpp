@@ -2,7 +2,8 @@
 // file: the real main window, champions file and endings from outside, with a
 // known deal, no intro and no sound. A line "win" on its input wins the board
 // (after the misses asked for), names the champion and answers "filed" once
-// the champion is written; SIGTERM ends it as it ends the program.
+// the champion is written; SIGTERM ends it as it ends the program. The
+// champions are kept where the program would keep them for that folder.
 #include <QApplication>
 #include <QLineEdit>
 #include <QSocketNotifier>
@@ -20,6 +21,7 @@
 #include "screens/ChampionDialogs.h"
 #include "support/ModalDriver.h"
 #include "support/PrintedMessages.h"
+#include "system/Locations.h"
 #include "system/Signals.h"
 
 using namespace pairlet;
@@ -49,7 +51,11 @@ int main(int argc, char** argv) {
     test::ScriptedRandom random({}, 0.37f);
     test::NoPause pauser;
     test::PrintedMessages messages;
-    MainWindowPeer window(Services{folder, sound, random, pauser, messages, {}});
+    // Where the program itself keeps the champions for this folder.
+    const Locations where = FindLocations(folder, userDataDir(), SystemFileProbe());
+    CopyDefaultSettings(where);
+    MainWindowPeer window(
+        Services{folder, sound, random, pauser, messages, {}, {}, where.settingsFile, where.defaultSettings, where.sharedFolder});
     outside.setHandlers(
         {[&] { window.endFromOutside(); }, [&] { window.saveForSession(); }, [&] { window.saveAtExit(); }});
     if (!window.startUp()) return 1;

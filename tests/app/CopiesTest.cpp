@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <chrono>
 #include <csignal>
 #include <memory>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "AppFixture.h"
 
@@ -139,6 +142,47 @@ TEST(TwoCopies, FilingAndEndingAtOnceKeepsEveryChampion) {
         EXPECT_EQ(top(folder, 3), "ChampA,12 ChampB,14 Quib,25");
         EXPECT_EQ(QDir(folder.dir.path()).entryList({"pairlet.ini.*"}, QDir::Files | QDir::Hidden), QStringList());
     }
+}
+
+// A portable copy in a folder anyone may write (a shared class folder)
+// keeps its champions in the player's per-user file, says so once at the
+// start, and leaves the folder's pairlet.ini as it was.
+TEST(SharedFolder, APortableCopyThereKeepsTheChampionsInTheHome) {
+    Folder folder(test::defaultIni());
+    QTemporaryDir home;
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.dir.path()).constData(), 0777), 0);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    env.insert("HOME", home.path());
+    env.remove("XDG_DATA_HOME");
+    QProcess copy;
+    copy.setProcessEnvironment(env);
+    copy.start(CHAMPION_COPY, {folder.dir.path(), "ChampA", "0"});
+    ASSERT_TRUE(copy.waitForStarted());
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!test::CatchesSignals(copy.processId(), {SIGTERM}) && copy.state() == QProcess::Running &&
+           std::chrono::steady_clock::now() < deadline)
+        QThread::msleep(2);
+    copy.write("win\n");
+    QByteArray out;
+    while (!out.contains("filed\n") && copy.waitForReadyRead(60000)) out += copy.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("filed\n"));
+    ::kill(pid_t(copy.processId()), SIGTERM);
+    ASSERT_TRUE(copy.waitForFinished(60000));
+    EXPECT_EQ(copy.exitCode(), 0);
+
+    const QString perUser = home.path() + "/.local/share/pairlet/pairlet.ini";
+    const QByteArray said = copy.readAllStandardError();
+    EXPECT_EQ(said.count("message: "), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains("message: The champions are kept in " + QFile::encodeName(perUser) + ": " +
+                              QFile::encodeName(folder.dir.path()) + "/ can be changed by other users.\n"))
+        << said.toStdString();
+    QFile saved(perUser);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("\r\nChampA,12\r\n"));
+    EXPECT_EQ(folder.read("pairlet.ini"), test::defaultIni());
+    ::chmod(QFile::encodeName(folder.dir.path()).constData(), 0700);
 }
 
 }  // namespace

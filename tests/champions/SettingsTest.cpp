@@ -326,3 +326,34 @@ TEST_F(SettingsFile, FailedResetLeavesTheTableInMemory) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(s, before);
 }
+
+// A name read from a file is cut to what the name box takes (16 characters
+// as the player sees them, at most the box's 32767 code units), so a table
+// written back never holds a longer one.
+TEST_F(SettingsFile, LongNamesAreCutToWhatTheNameBoxTakes) {
+    auto times = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const std::string acute = "e\xCC\x81", smile = "\xF0\x9F\x98\x80";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOP"},
+        {times(acute, 17), times(acute, 16)},
+        {times(smile, 40), times(smile, 16)},
+        {"a" + times("\xCC\x81", 40000), "a" + times("\xCC\x81", 32766)},
+        {times("ab", 8) + smile, times("ab", 8)},
+    };
+    for (const auto& [name, cut] : cases) {
+        SCOPED_TRACE(name.substr(0, 40));
+        writeFile(path(), withLine(3, name + ",25"));
+        std::optional<Settings> s = LoadSettings(path());
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->champions[0].name, cut);
+        EXPECT_EQ(CheckSettingsBytes(readFile(path())), "");
+        ASSERT_TRUE(SaveSettings(path(), *s).ok);
+        EXPECT_NE(readFile(path()).find("\r\n" + cut + ",25\r\n"), std::string::npos);
+        EXPECT_EQ(LoadSettings(path())->champions[0].name, cut);
+    }
+}

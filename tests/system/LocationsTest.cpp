@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "support/FakeProbe.h"
+#include "support/SharedFolderProbe.h"
 #include "system/Locations.h"
 
 namespace pairlet {
@@ -58,6 +62,75 @@ TEST(Locations, WhereDataAndSettingsAreFound) {
         EXPECT_EQ(where.defaultSettings, c.fallback) << c.name;
         EXPECT_EQ(where.perUser, !c.fallback.empty()) << c.name;
     }
+}
+
+// A portable folder another user could change is not saved into: the
+// per-user file is used, and the folder is named for the message.
+TEST(Locations, APortableFolderOthersMayChangeIsNotSavedInto) {
+    const std::string exe = "/opt/game/bin/", user = "/home/ann/.local/share/pairlet/";
+    const std::string share = "/opt/game/share/pairlet/";
+    struct Case {
+        const char* what;
+        bool dataBeside, writable;
+        std::string userDir;
+        std::string settings, fallback, sharedFolder;
+    };
+    const Case cases[] = {
+        {"shared: the per-user file, and why", true, true, user, user + "pairlet.ini", exe + "pairlet.ini", exe},
+        {"shared and read-only: the per-user file as ever", true, false, user, user + "pairlet.ini", exe + "pairlet.ini", ""},
+        {"shared, no home: nothing written", true, true, "", "", exe + "pairlet.ini", exe},
+        {"installed, shared folders: as ever", false, true, user, user + "pairlet.ini", share + "pairlet.ini", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::SharedFolderProbe probe;
+        probe.files.insert((c.dataBeside ? exe : share) + "blknotes.ico");
+        if (c.writable) probe.writable = {exe, share};
+        probe.shared = {exe, share};
+        const Locations where = FindLocations(exe, c.userDir, probe);
+        EXPECT_EQ(where.settingsFile, c.settings);
+        EXPECT_EQ(where.defaultSettings, c.fallback);
+        EXPECT_EQ(where.sharedFolder, c.sharedFolder);
+        EXPECT_TRUE(where.perUser);
+    }
+}
+
+// Who may change a folder, from its owner and mode and those of the folders
+// above it; a sticky folder above (/tmp) lets no one move it away.
+TEST(Locations, SystemProbeSeesFoldersOthersMayChange) {
+    QTemporaryDir dir;
+    const std::string top = dir.path().toStdString();
+    struct Case {
+        const char* what;
+        mode_t above, mode;
+        bool othersMayChange;
+        bool anotherOwner = false;  // root only
+    };
+    const std::vector<Case> cases = {
+        {"the player's alone", 0700, 0700, false},
+        {"others may read it", 0755, 0755, false},
+        {"the group may write it", 0755, 0775, true},
+        {"anyone may write it", 0755, 0777, true},
+        {"anyone may write it, sticky (like /tmp)", 0755, 01777, true},
+        {"in a folder anyone may write", 0777, 0700, true},
+        {"in a sticky folder anyone may write", 01777, 0700, false},
+        {"another user's", 0755, 0755, true, true},
+    };
+    SystemFileProbe probe;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.anotherOwner && ::geteuid() != 0) continue;  // only root can give a folder away
+        const std::string above = top + "/" + std::to_string(n++), folder = above + "/game/";
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(::chmod(above.c_str(), c.above), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.mode), 0);
+        if (c.anotherOwner) {
+            ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        }
+        EXPECT_EQ(probe.othersMayChange(folder), c.othersMayChange);
+    }
+    EXPECT_TRUE(probe.othersMayChange(top + "/missing/"));
 }
 
 TEST(Locations, PerUserFolderIsPairletWhateverTheApplicationName) {

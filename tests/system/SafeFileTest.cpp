@@ -167,3 +167,120 @@ TEST_F(SafeFile, TheLockIsHeldByOneProcessAtATime) {
     close(ready[1]);
     EXPECT_EQ(folderEntries(), (std::vector<std::string>{"link.ini", "pairlet.ini"}));
 }
+
+// A link is followed only where no other user could have made or swapped it:
+// the link and its folder are the player's or root's. Another user's link is
+// replaced itself, and what it points at stays as it was.
+TEST_F(SafeFile, OnlyTheLinksOfThePlayerOrRootAreFollowed) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to make links and folders of another user";
+    const std::string elsewhere = path("elsewhere.txt");
+    struct Case {
+        const char* what;
+        bool linkTheirs, folderTheirs;
+        bool followed;
+    };
+    const std::vector<Case> cases = {
+        {"the player's link in the player's folder", false, false, true},
+        {"another user's link", true, false, false},
+        {"the player's link in another user's folder", false, true, false},
+    };
+    const std::string bytes = previousFile();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = path("in" + std::to_string(n++)), link = folder + "/pairlet.ini";
+        fs::create_directory(folder);
+        writeFile(elsewhere, "kept");
+        fs::create_symlink(elsewhere, link);
+        if (c.linkTheirs) {
+            ASSERT_EQ(lchown(link.c_str(), 65534, 65534), 0);
+        }
+        if (c.folderTheirs) {
+            ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+        }
+        EXPECT_EQ(WriteTarget(link), c.followed ? fs::canonical(elsewhere).string() : link);
+        ASSERT_TRUE(ReplaceFile(link, bytes).ok);
+        EXPECT_EQ(readFile(elsewhere), c.followed ? bytes : "kept");
+        EXPECT_EQ(fs::is_symlink(link), c.followed);
+        EXPECT_EQ(readFile(link), bytes);
+    }
+}
+
+// Temporary files have unpredictable names, so no one can have them taken
+// beforehand; the names earlier versions used, taken by folders, are no
+// hindrance.
+TEST_F(SafeFile, TemporaryNamesAreUnpredictable) {
+    const std::string folder = path("");
+    for (int n = 0; n < 100; ++n) fs::create_directory(folder + "pairlet.ini.tmp" + std::to_string(getpid()) + "-" + std::to_string(n));
+    std::vector<std::string> seen;
+    SetBeforeFlushHook([&] {
+        for (const auto& e : fs::directory_iterator(folder)) {
+            const std::string name = e.path().filename().string();
+            if (name.starts_with("pairlet.ini.tmp-")) seen.push_back(name);
+        }
+    });
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(ReplaceFile(path(), previousFile()).ok);
+    SetBeforeFlushHook({});
+    ASSERT_EQ(seen.size(), 3u);
+    for (const std::string& name : seen) {
+        EXPECT_EQ(name.size(), std::string("pairlet.ini.tmp-").size() + 12) << name;
+        EXPECT_EQ(name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 16), std::string::npos);
+    }
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_NE(seen[1], seen[2]);
+    EXPECT_EQ(readFile(path()), previousFile());
+    EXPECT_EQ(folderEntries().size(), 101u) << "the folders stay, nothing else is left";
+}
+
+// A save that finds the file replaced by another save while it wrote (here
+// without the lock) makes its bytes again from the new file before it renames.
+TEST_F(SafeFile, AFileReplacedDuringTheWriteIsReadAgain) {
+    writeFile(path(), "first");
+    SaveLock other(path());
+    ASSERT_TRUE(other.held());
+    SaveLock mine(path(), std::chrono::milliseconds(20));
+    ASSERT_FALSE(mine.held());
+    std::vector<std::string> read;
+    bool replaced = false;
+    SetBeforeFlushHook([&] {
+        if (replaced) return;
+        replaced = true;
+        writeFile(path("other.tmp"), "second");
+        fs::rename(path("other.tmp"), path());
+    });
+    const WriteResult r = ReplaceFile(mine, 100, [&](const std::optional<std::string>& now, std::string& bytes) {
+        read.push_back(now.value_or("(none)"));
+        bytes = read.back() + " and mine";
+        return WriteResult{};
+    });
+    SetBeforeFlushHook({});
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(read, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(readFile(path()), "second and mine");
+}
+
+// A long wait for another copy's lock is told as it starts and as it ends.
+TEST_F(SafeFile, ALongWaitForTheLockIsTold) {
+    writeFile(path(), previousFile());
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        SaveLock lock(path());
+        [[maybe_unused]] ssize_t n = write(ready[1], "y", 1);
+        usleep(useconds_t(std::chrono::microseconds(SaveLock::kNoticeAfter).count()) + 500000);
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    std::vector<bool> told;
+    {
+        SaveLock lock(path(), SaveLock::kWait, [&](bool waiting) { told.push_back(waiting); });
+        EXPECT_TRUE(lock.held()) << "a live copy's lock is waited for";
+    }
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+}
