@@ -339,7 +339,8 @@ struct PulseOutput::Impl {
             note(QtWarningMsg, [] { return std::string("the server sent a packet without a command"); });
             return lost();
         }
-        const auto [cmd, tag] = *packet;
+        // Named, not bound: clang 14's lambdas cannot take structured bindings.
+        const std::uint32_t cmd = packet->command, tag = packet->tag;
         if (cmd == kPlaybackStreamKilled) {
             const std::optional<Event> killed = readEvent(cmd, r, version);
             if (!killed) return;
@@ -364,7 +365,8 @@ struct PulseOutput::Impl {
             note(QtWarningMsg, [&] { return "an answer to nothing asked (tag " + std::to_string(tag) + ")"; });
             return;
         }
-        const auto [what, stream] = it->second;
+        const Pending what = it->second.first;
+        const std::shared_ptr<Stream> stream = it->second.second;
         pending.erase(it);
         if (cmd == kError) {
             note(QtWarningMsg, [&] {
