@@ -491,6 +491,8 @@ struct PulseOutput::Impl {
         ++dropped;
         note(QtWarningMsg, [&] { return std::move(why); });
         lost();
+        // Left as long as one that does not answer: it may well do it again.
+        retryAt = Clock::now() + kAttemptWait;
     }
 
     // The carrier's loop: sleeps in poll until the server says something,

@@ -79,7 +79,7 @@ public:
     // and applies at most kApplyPerHold packets each time it holds the lock.
     // A server that says more than a client of short sounds ever hears
     // (kFloodPackets or kFloodBytes within a second, or a frame over
-    // pulse::kControlFrameMax) is dropped and looked for again later.
+    // pulse::kControlFrameMax) is dropped and looked for again a second later.
     static constexpr std::size_t kReadPerWake = 64 * 1024;
     static constexpr std::size_t kApplyPerHold = 32;
     static constexpr std::size_t kFloodPackets = 2048;

@@ -133,8 +133,8 @@ TEST_F(PulseFlood, NewsBelowTheLimitKeepTheConnectionAndEverySoundGoesOut) {
 }
 
 // A flood as fast as the socket goes: dropped, with the reason logged, and
-// looked for again at the usual steps (not busily); once it stops the
-// client is back and the next sound goes out.
+// looked for again a second later, as a server that does not answer is;
+// once it stops the client is back and the next sound goes out.
 TEST_F(PulseFlood, AFloodIsDroppedAndTheServerLookedForAgainCalmly) {
     PulseLog log;
     PulseOutput out;
@@ -144,13 +144,14 @@ TEST_F(PulseFlood, AFloodIsDroppedAndTheServerLookedForAgainCalmly) {
     ASSERT_TRUE(eventually([&] { return out.load().dropped >= 1; }, 2s)) << "the flooding server is kept";
     const unsigned at = relay_->connections();
     // Asked for meanwhile: each either sent or refused at once; none waits on the carrier.
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 50; ++i) {
         out.play(blip(0.02), kRate);
         std::this_thread::sleep_for(50ms);
     }
     const unsigned again = relay_->connections() - at;
-    EXPECT_GE(again, 2u) << "not looked for again";
-    EXPECT_LE(again, 15u) << "looked for too busily";
+    EXPECT_GE(again, 1u) << "not looked for again";
+    EXPECT_LE(again, 3u) << "looked for too busily";
+    EXPECT_GE(out.load().dropped, again) << "each time it floods, dropped again";
     EXPECT_TRUE(log.has("the server floods the connection"));
     expectBounded(out.load());
 
