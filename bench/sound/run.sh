@@ -90,7 +90,7 @@ HOGPIDS=""
 i=0; while [ $i -lt "$HOGS" ]; do $AS sh -c 'while :; do :; done' 2>/dev/null & HOGPIDS="$HOGPIDS $!"; i=$((i+1)); done
 [ -n "$HOGPIDS" ] && echo "with $HOGS CPU hogs"
 MODE=sound
-[ -n "$BENCH_FLOOD" ] && MODE=flood && export BENCH_RELAY="$WORK/relay.sock"
+[ "${BENCH_FLOOD:-0}" != 0 ] && MODE=flood && export BENCH_RELAY="$WORK/relay.sock"
 [ "$GAMES" -gt 0 ] && "$WORK/clickbench" $MODE "$BUILD/bin/pairlet" "$BUILD/bin" "$GAMES"
 [ -n "$HOGPIDS" ] && exit 0
 [ -n "$BENCH_NO_STARTUP" ] || "$WORK/clickbench" startup "$BUILD/bin/pairlet" "$WORK/bare" 9
