@@ -18,6 +18,13 @@
 //   clickbench bare DATA_DIR RUNS
 //     The bare client itself (run by `sound` as the program's user): prints
 //     when it began each sound.
+//   clickbench flood PROGRAM DATA_DIR GAMES
+//     As `sound`, with the program reaching the server through a relay
+//     (tests/support/PulseRelay.h) that floods it with the server's news in
+//     every other game (BENCH_FLOOD_RATE packets a second, default 1500, or
+//     "max": as fast as the program's socket takes them). Also reports click
+//     to the sound's first samples reaching the relay, in the games without
+//     the flood and in those with it.
 //
 // Run as root with BENCH_USER set, the recorder keeps real-time priority
 // while the program and the references run as that user, as a player would.
@@ -31,6 +38,7 @@
 #include <pwd.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +56,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifdef CLICKBENCH_FLOOD
+#include "support/PulseRelay.h"
+#endif
 
 namespace {
 
@@ -303,9 +315,13 @@ void becomeUser() {
 }
 
 // Runs argv as the bench's user; stdout to outFd when given.
-pid_t spawnArgs(std::vector<std::string> args, int outFd = -1) {
+// Where the program (alone) finds its server, when not where the bench's own clients do.
+std::string programServer;
+
+pid_t spawnArgs(std::vector<std::string> args, int outFd = -1, bool program = false) {
     pid_t pid = fork();
     if (pid == 0) {
+        if (program && !programServer.empty()) setenv("PULSE_SERVER", programServer.c_str(), 1);
         // BENCH_PROGRAM_ENV=NAME=VALUE: one variable for the program alone (not the recorder).
         if (const char* e = getenv("BENCH_PROGRAM_ENV")) putenv(strdup(e));
         if (outFd >= 0) dup2(outFd, 1);
@@ -322,7 +338,7 @@ pid_t spawnArgs(std::vector<std::string> args, int outFd = -1) {
     return pid;
 }
 
-pid_t spawn(const std::string& program) { return spawnArgs({program}); }
+pid_t spawn(const std::string& program) { return spawnArgs({program}, -1, true); }
 
 void end(pid_t pid) {
     kill(pid, SIGKILL);
@@ -518,6 +534,11 @@ void printWakeUps(const std::map<std::string, long>& before, const std::map<std:
     std::printf(" (total %ld)\n", total);
 }
 
+#ifdef CLICKBENCH_FLOOD
+pairlet::test::PulseRelay* relay = nullptr;
+double floodRate = 1500;
+#endif
+
 int soundBench(const std::string& self, const std::string& program, const std::string& data, int games) {
     std::vector<std::vector<int16_t>> wavs;
     std::vector<std::string> names;
@@ -550,7 +571,11 @@ int soundBench(const std::string& self, const std::string& program, const std::s
     std::vector<Cut> cuts;
     pid_t lastPid = 0;
     std::vector<double> introMapped;
+    std::vector<int> flooded;  // by click: 1 in a flooded game
     for (int g = 0; g < games; ++g) {
+#ifdef CLICKBENCH_FLOOD
+        if (relay) relay->flood(0);
+#endif
         pid_t pid = spawn(program);
         Window intro = waitMapped(10);
         if (!intro) { std::fprintf(stderr, "no intro window\n"); return 1; }
@@ -563,11 +588,16 @@ int soundBench(const std::string& self, const std::string& program, const std::s
         if (!board) { std::fprintf(stderr, "no board window\n"); return 1; }
         waitIdle(pid, 0.5, 5);
         sleepFor(2.0);  // the intro's sound has ended
+#ifdef CLICKBENCH_FLOOD
+        // Every other game floods, from the board's first click on.
+        if (relay && g % 2) relay->flood(floodRate);
+#endif
         windowOrigin(board, x, y);
         // Ten clicks in five disjoint pairs: never six matches, so never a won game.
         for (int b = 0; b < 10; ++b) {
             const int cx = x + 8 + 40 + 80 * (b / 3), cy = y + 25 + 56 + 40 + 80 * (b % 3);
             clicks.push_back({click(cx, cy)});
+            flooded.push_back(g % 2);
             sleepFor(2.1);            // the longest sound is 1.9 s
             waitIdle(pid, 0.4, 10);   // the effects have ended
         }
@@ -636,6 +666,33 @@ int soundBench(const std::string& self, const std::string& program, const std::s
     std::printf("  the references again: bare client %s; paplay %s\n", spread(bare).c_str(), spread(paplay).c_str());
     std::printf("sounds with gaps: %d of %zu (longest %.1f ms); clicks with no sound found: %d\n", gaps, lat.size(),
                 worstGap, missing);
+#ifdef CLICKBENCH_FLOOD
+    if (relay) {
+        // Click to the sound's first samples reaching the relay (the server's door).
+        const auto arrived = relay->arrived();
+        std::vector<double> atDoor[2];
+        int lost[2] = {0, 0};
+        for (size_t i = 0; i < clicks.size(); ++i) {
+            double found = -1;
+            for (const auto& a : arrived) {
+                if (a.channel == pairlet::pulse::kNone) continue;
+                const double t = std::chrono::duration<double>(a.at.time_since_epoch()).count();
+                if (t >= clicks[i].at && t < clicks[i].at + 0.5) {
+                    found = 1000 * (t - clicks[i].at);
+                    break;
+                }
+            }
+            if (found < 0) ++lost[flooded[i]];
+            else atDoor[flooded[i]].push_back(found);
+        }
+        std::printf("click to the sound's first samples at the server, normal server: %s; %d with none\n",
+                    spread(atDoor[0]).c_str(), lost[0]);
+        std::printf("click to the sound's first samples at the server, flooding server (%s packets/s): %s; %d with none\n",
+                    floodRate < 0 ? "max" : std::to_string(int(floodRate)).c_str(), spread(atDoor[1]).c_str(), lost[1]);
+        std::printf("news packets put in by the relay: %zu; connections through it: %u\n", relay->floodedPackets(),
+                    relay->connections());
+    }
+#endif
 
     // The intro's first sound against its window: asked for before the window
     // is shown, it may be heard before or after it is mapped.
@@ -719,6 +776,24 @@ int main(int argc, char** argv) {
     // Everything the bench does itself (recording, clicking, the loop-back)
     // runs at real-time priority where it may, so its timestamps hold beside
     // the load; what it starts runs as it would for a player.
+#ifdef CLICKBENCH_FLOOD
+    // The relay's thread is made before the bench turns real-time: it runs as the server would.
+    if (std::string(argv[1]) == "flood") {
+        const char* server = getenv("PULSE_SERVER");
+        const char* at = getenv("BENCH_RELAY");
+        if (!server || std::strncmp(server, "unix:", 5) || !at) {
+            std::fprintf(stderr, "flood: PULSE_SERVER=unix:... and BENCH_RELAY=PATH needed\n");
+            return 2;
+        }
+        if (const char* r = getenv("BENCH_FLOOD_RATE"))
+            floodRate = std::string(r) == "max" ? pairlet::test::PulseRelay::kAsFastAsItGoes : std::atof(r);
+        relay = new pairlet::test::PulseRelay(at, server + 5);
+        if (!relay->ok()) { std::fprintf(stderr, "flood: no relay at %s\n", at); return 1; }
+        chmod(at, 0777);  // the program runs as the bench's user
+        programServer = std::string("unix:") + at;
+        std::printf("the program reaches the server through a relay at %s\n", at);
+    }
+#endif
     sched_param rt{};
     rt.sched_priority = 20;
     if (sched_setscheduler(0, SCHED_FIFO, &rt) != 0)
@@ -731,6 +806,12 @@ int main(int argc, char** argv) {
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
     if (mode == "sound") return soundBench(self, argv[2], argv[3], std::atoi(argv[4]));
+#ifdef CLICKBENCH_FLOOD
+    if (mode == "flood") {
+        if (!relay) { std::fprintf(stderr, "no relay\n"); return 1; }
+        return soundBench(self, argv[2], argv[3], std::atoi(argv[4]));
+    }
+#endif
     if (mode == "startup") return startupBench(argv[2], argv[3], std::atoi(argv[4]));
     return 2;
 }

@@ -15,6 +15,10 @@
 # BENCH_SERVER_NICE=N renices the sound server's main thread (the one that
 # takes the clients' data), to make the stalls that loaded machines show on
 # their own happen every time. BENCH_REF_RUNS: sounds per reference (40).
+# BENCH_FLOOD=1: the program reaches the server through a relay that floods
+# it with the server's news in every other game (BENCH_FLOOD_RATE packets a
+# second, default 1500; "max": as fast as its socket takes them), and the
+# click to the sound's first samples at the server is given for both.
 # Needs: pulseaudio pulseaudio-utils xvfb rtkit polkitd dbus libpulse-dev
 # libxtst-dev libx11-dev qt6-base-dev g++.
 set -e
@@ -31,7 +35,9 @@ cleanup() {
   rm -f "$RULE"; rm -rf "$WORK"
 }
 trap cleanup EXIT INT TERM
-g++ -O2 -std=c++20 -o "$WORK/clickbench" "$HERE/clickbench.cpp" -lpulse-simple -lpulse -lX11 -lXtst -pthread
+ROOT=$(cd "$HERE/../.." && pwd)
+g++ -O2 -std=c++20 -DCLICKBENCH_FLOOD -I"$ROOT/src" -I"$ROOT/tests" -o "$WORK/clickbench" "$HERE/clickbench.cpp" \
+  "$ROOT/src/sound/PulseProtocol.cpp" -lpulse-simple -lpulse -lX11 -lXtst -pthread
 g++ -O2 -std=c++20 -fPIC $(pkg-config --cflags Qt6Widgets) -o "$WORK/bare" "$HERE/BareWindow.cpp" $(pkg-config --libs Qt6Widgets)
 
 AS=""
@@ -83,6 +89,8 @@ export DISPLAY=$DISPLAY_NO QT_QPA_PLATFORM=xcb
 HOGPIDS=""
 i=0; while [ $i -lt "$HOGS" ]; do $AS sh -c 'while :; do :; done' 2>/dev/null & HOGPIDS="$HOGPIDS $!"; i=$((i+1)); done
 [ -n "$HOGPIDS" ] && echo "with $HOGS CPU hogs"
-[ "$GAMES" -gt 0 ] && "$WORK/clickbench" sound "$BUILD/bin/pairlet" "$BUILD/bin" "$GAMES"
+MODE=sound
+[ "${BENCH_FLOOD:-0}" != 0 ] && MODE=flood && export BENCH_RELAY="$WORK/relay.sock"
+[ "$GAMES" -gt 0 ] && "$WORK/clickbench" $MODE "$BUILD/bin/pairlet" "$BUILD/bin" "$GAMES"
 [ -n "$HOGPIDS" ] && exit 0
 [ -n "$BENCH_NO_STARTUP" ] || "$WORK/clickbench" startup "$BUILD/bin/pairlet" "$WORK/bare" 9

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
@@ -130,8 +131,13 @@ struct PulseOutput::Impl {
     std::atomic<bool> quit{false};
     std::atomic<pid_t> carrierThread{0};
 
-    std::string in;              // bytes read, not yet a whole frame
     std::vector<Note> notes;
+    // Sockets let go of, closed by the carrier: it may be reading one
+    // without the lock, and its number must not come back meanwhile.
+    std::vector<int> closing;
+
+    // The carrier's counts (PulseOutput::Load).
+    std::atomic<std::size_t> wakes{0}, mostRead{0}, mostApplied{0}, packets{0}, dropped{0};
 
     ~Impl() {
         if (carrier.joinable()) {
@@ -140,6 +146,7 @@ struct PulseOutput::Impl {
             carrier.join();
         }
         if (fd >= 0) ::close(fd);
+        for (int f : closing) ::close(f);
         for (int f : wake)
             if (f >= 0) ::close(f);
     }
@@ -188,11 +195,17 @@ struct PulseOutput::Impl {
     // The connection is gone: every stream with it. A connection that held
     // is looked for again.
     void lost() {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0 && carrier.joinable()) {
+            // Ends a read under way; the carrier closes it between reads.
+            ::shutdown(fd, SHUT_RDWR);
+            closing.push_back(fd);
+            poke();
+        } else if (fd >= 0) {
+            ::close(fd);
+        }
         fd = -1;
         ready = false;
         out.clear();
-        in.clear();
         pending.clear();
         live.clear();
         current.reset();
@@ -326,7 +339,8 @@ struct PulseOutput::Impl {
             note(QtWarningMsg, [] { return std::string("the server sent a packet without a command"); });
             return lost();
         }
-        const auto [cmd, tag] = *packet;
+        // Named, not bound: clang 14's lambdas cannot take structured bindings.
+        const std::uint32_t cmd = packet->command, tag = packet->tag;
         if (cmd == kPlaybackStreamKilled) {
             const std::optional<Event> killed = readEvent(cmd, r, version);
             if (!killed) return;
@@ -351,7 +365,8 @@ struct PulseOutput::Impl {
             note(QtWarningMsg, [&] { return "an answer to nothing asked (tag " + std::to_string(tag) + ")"; });
             return;
         }
-        const auto [what, stream] = it->second;
+        const Pending what = it->second.first;
+        const std::shared_ptr<Stream> stream = it->second.second;
         pending.erase(it);
         if (cmd == kError) {
             note(QtWarningMsg, [&] {
@@ -408,23 +423,6 @@ struct PulseOutput::Impl {
         }
     }
 
-    // Whole frames from what was read; control packets are answered.
-    void frames() {
-        Frame frame;
-        for (;;) {
-            switch (takeFrame(in, frame)) {
-            case Take::More: return;
-            case Take::Bad:
-                note(QtWarningMsg, [] { return std::string("the server sent a frame too long to be one"); });
-                return lost();
-            case Take::Frame:
-                if (frame.channel == kNone) answer(frame.body);
-                if (fd < 0) return;
-                break;
-            }
-        }
-    }
-
     // How long the carrier may sleep: for ever, but while a lost server is looked for.
     int sleepMs() const {
         if (!watching || ready) return -1;
@@ -453,60 +451,186 @@ struct PulseOutput::Impl {
         retryAt = now + kRetryEvery;
     }
 
+    static void logNotes(std::vector<Note>& toLog) {
+        for (const Note& n : toLog) {
+            if (n.type == QtDebugMsg) qCDebug(lcPulse, "%s", n.text.c_str());
+            else if (n.type == QtInfoMsg) qCInfo(lcPulse, "%s", n.text.c_str());
+            else qCWarning(lcPulse, "%s", n.text.c_str());
+        }
+        toLog.clear();
+    }
+
+    static void most(std::atomic<std::size_t>& at, std::size_t n) {
+        if (n > at.load(std::memory_order_relaxed)) at.store(n, std::memory_order_relaxed);
+    }
+
+    // What the server said within the last second, against what a client
+    // of short sounds ever hears (a handful of answers and news a sound).
+    struct Rate {
+        Clock::time_point since{};
+        std::size_t packets = 0, bytes = 0;
+        void reset() { *this = Rate(); }
+        // False once the server has said too much.
+        bool count(std::size_t frameBytes) {
+            const auto now = Clock::now();
+            if (packets == 0 || now - since >= std::chrono::seconds(1)) {
+                since = now;
+                packets = 0;
+                bytes = 0;
+            }
+            ++packets;
+            bytes += frameBytes;
+            return packets <= kFloodPackets && bytes <= kFloodBytes;
+        }
+    };
+
+    // Drops the connection the carrier read from, unless it is gone already.
+    void drop(unsigned polled, std::string why) {
+        std::lock_guard<std::mutex> lock(m);
+        if (fd < 0 || polled != connection) return;
+        ++dropped;
+        note(QtWarningMsg, [&] { return std::move(why); });
+        lost();
+        // Left as long as one that does not answer: it may well do it again.
+        retryAt = Clock::now() + kAttemptWait;
+    }
+
     // The carrier's loop: sleeps in poll until the server says something,
     // the socket takes what waited, or it is poked; and, while a lost server
-    // is looked for, until it is time to look again.
+    // is looked for, until it is time to look again. What the server says is
+    // read and taken apart without the lock the callers need; the lock is
+    // taken only to apply the answers, a few at a time.
     void carry() {
         carrierThread = currentThread();
         char buffer[16384];
         std::vector<Note> toLog;
+        std::vector<int> toClose;
+        // The carrier's own: bytes read from the connection it counts, not yet whole frames.
+        std::string inbox;
+        unsigned inboxOf = 0;
+        Rate rate;
+        std::vector<std::string> toApply;
+        Frame frame;
         while (!quit) {
             pollfd fds[2] = {{wake[0], POLLIN, 0}, {-1, 0, 0}};
             int timeout = -1;
             unsigned polled = 0;
+            std::uint32_t spoken = kProtocolVersion;
             bool tell = false;
             std::function<void()> told;
             {
                 std::lock_guard<std::mutex> lock(m);
-                toLog.swap(notes);
+                toLog.insert(toLog.end(), std::make_move_iterator(notes.begin()), std::make_move_iterator(notes.end()));
+                notes.clear();
+                toClose.swap(closing);
                 if (fd >= 0) fds[1] = {fd, short(POLLIN | (out.empty() ? 0 : POLLOUT)), 0};
                 polled = connection;
+                spoken = version;
                 timeout = sleepMs();
                 tell = readyNews && ready && onReady;
                 readyNews = false;
                 if (tell) told = onReady;
             }
-            for (const Note& n : toLog) {
-                if (n.type == QtDebugMsg) qCDebug(lcPulse, "%s", n.text.c_str());
-                else if (n.type == QtInfoMsg) qCInfo(lcPulse, "%s", n.text.c_str());
-                else qCWarning(lcPulse, "%s", n.text.c_str());
-            }
-            toLog.clear();
+            // Nobody else uses these numbers any more.
+            for (int f : toClose) ::close(f);
+            toClose.clear();
+            logNotes(toLog);
             if (tell) told();
+            if (polled != inboxOf) {
+                inbox.clear();
+                inboxOf = polled;
+                rate.reset();
+            }
             if (::poll(fds, 2, timeout) < 0 && errno != EINTR) break;
+            ++wakes;
             if (fds[0].revents & POLLIN)
                 while (::read(wake[0], buffer, sizeof buffer) > 0) {
                 }
-            std::lock_guard<std::mutex> lock(m);
-            lookAgain();
-            if (fd < 0 || fds[1].fd != fd || polled != connection) continue;
-            if (fds[1].revents & POLLOUT && !out.empty()) {
-                const ssize_t n = ::send(fd, out.data(), out.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-                if (n > 0) out.erase(0, std::size_t(n));
-                else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-                    const int error = errno;
-                    note(QtInfoMsg, [&] { return std::string("writing to the server failed: ") + std::strerror(error); });
-                    lost();
-                    continue;
+            {
+                std::lock_guard<std::mutex> lock(m);
+                lookAgain();
+                if (fd < 0 || fds[1].fd != fd || polled != connection) continue;
+                if (fds[1].revents & POLLOUT && !out.empty()) {
+                    const ssize_t n = ::send(fd, out.data(), out.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+                    if (n > 0) out.erase(0, std::size_t(n));
+                    else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                        const int error = errno;
+                        note(QtInfoMsg, [&] { return std::string("writing to the server failed: ") + std::strerror(error); });
+                        lost();
+                        continue;
+                    }
                 }
             }
-            if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) {
-                const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (!(fds[1].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            // The socket is this thread's to close, so it is read without the lock.
+            const int readFd = fds[1].fd;
+            std::size_t read = 0;
+            bool closed = false;
+            int error = 0;
+            while (read < kReadPerWake) {
+                const ssize_t n = ::recv(readFd, buffer, std::min(sizeof buffer, kReadPerWake - read), MSG_DONTWAIT);
                 if (n > 0) {
-                    in.append(buffer, std::size_t(n));
-                    frames();
-                } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-                    const int error = n == 0 ? 0 : errno;
+                    inbox.append(buffer, std::size_t(n));
+                    read += std::size_t(n);
+                    continue;
+                }
+                if (n == 0) closed = true;
+                else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) error = errno;
+                break;
+            }
+            most(mostRead, read);
+            std::size_t at = 0;
+            bool bad = false;
+            std::string why;
+            for (;;) {
+                const Take took = takeFrame(inbox, at, frame, kControlFrameMax);
+                if (took == Take::More) break;
+                if (took == Take::Bad) {
+                    why = "the server sent a frame of " + std::to_string(be32(inbox.data() + at)) +
+                          " bytes, far beyond any answer: dropped";
+                    bad = true;
+                    break;
+                }
+                ++packets;
+                if (!rate.count(kHeader + frame.body.size())) {
+                    why = "the server floods the connection (over " + std::to_string(kFloodPackets) + " packets or " +
+                          std::to_string(kFloodBytes / 1024) + " KiB in a second): dropped";
+                    bad = true;
+                    break;
+                }
+                if (frame.channel != kNone) continue;  // samples: not for a client that only plays
+                TagReader r(frame.body);
+                const std::optional<Packet> packet = readPacket(r);
+                if (packet && packet->command != kReply && packet->command != kError &&
+                    packet->command != kPlaybackStreamKilled) {
+                    // Requests for more, and news: not needed, the sound went whole.
+                    if (lcPulse().isDebugEnabled()) {
+                        const std::optional<Event> event = readEvent(packet->command, r, spoken);
+                        toLog.push_back({QtDebugMsg, event ? describe(*event)
+                                                           : std::string(commandName(packet->command)) + " " +
+                                                                 std::to_string(packet->command)});
+                    }
+                    continue;
+                }
+                toApply.push_back(std::move(frame.body));
+            }
+            inbox.erase(0, at);
+            // A few at a time, so a caller waits on no more than that.
+            for (std::size_t i = 0; i < toApply.size();) {
+                std::lock_guard<std::mutex> lock(m);
+                if (fd < 0 || polled != connection) break;
+                const std::size_t end = std::min(toApply.size(), i + kApplyPerHold);
+                most(mostApplied, end - i);
+                for (; i < end && fd >= 0; ++i) answer(toApply[i]);
+            }
+            toApply.clear();
+            // A full share read: the others get the CPU before the next.
+            if (read >= kReadPerWake) std::this_thread::yield();
+            if (bad) {
+                drop(polled, std::move(why));
+            } else if (closed || error) {
+                std::lock_guard<std::mutex> lock(m);
+                if (fd >= 0 && polled == connection) {
                     note(QtInfoMsg, [&] {
                         return error ? std::string("reading from the server failed: ") + std::strerror(error)
                                      : std::string("the server closed the connection");
@@ -537,6 +661,16 @@ PulseOutput::PulseOutput() : d_(std::make_unique<Impl>()) {}
 PulseOutput::~PulseOutput() = default;
 
 std::string PulseOutput::serverSocket() { return socketPath(); }
+
+PulseOutput::Load PulseOutput::load() const {
+    Load l;
+    l.wakes = d_->wakes;
+    l.mostReadInAWake = d_->mostRead;
+    l.mostAppliedInAHold = d_->mostApplied;
+    l.packets = d_->packets;
+    l.dropped = d_->dropped;
+    return l;
+}
 
 PulseOutput::Reached PulseOutput::connect(std::chrono::milliseconds wait) {
     std::unique_lock<std::mutex> lock(d_->m);

@@ -74,6 +74,26 @@ public:
     // sound waits in the stream's queue there.
     static constexpr int kLatencyMs = 20;
 
+    // The carrier's share of the lock the callers need: it reads and parses
+    // the server's bytes without it, takes at most kReadPerWake bytes a wake
+    // and applies at most kApplyPerHold packets each time it holds the lock.
+    // A server that says more than a client of short sounds ever hears
+    // (kFloodPackets or kFloodBytes within a second, or a frame over
+    // pulse::kControlFrameMax) is dropped and looked for again a second later.
+    static constexpr std::size_t kReadPerWake = 64 * 1024;
+    static constexpr std::size_t kApplyPerHold = 32;
+    static constexpr std::size_t kFloodPackets = 2048;
+    static constexpr std::size_t kFloodBytes = 256 * 1024;
+    // What the carrier has done so far, for the tests and the bench.
+    struct Load {
+        std::size_t wakes = 0;
+        std::size_t mostReadInAWake = 0;     // bytes
+        std::size_t mostAppliedInAHold = 0;  // packets
+        std::size_t packets = 0;             // control packets read
+        std::size_t dropped = 0;             // servers dropped for what they said
+    };
+    Load load() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> d_;

@@ -24,13 +24,20 @@ std::string frameHeader(std::uint32_t length, std::uint32_t channel) {
 }
 
 Take takeFrame(std::string& in, Frame& frame) {
-    if (in.size() < kHeader) return Take::More;
-    const std::uint32_t length = be32(in.data());
-    if (length > kFrameLimit) return Take::Bad;
-    if (in.size() < kHeader + length) return Take::More;
-    frame.channel = be32(in.data() + 4);
-    frame.body.assign(in, kHeader, length);
-    in.erase(0, kHeader + length);
+    std::size_t at = 0;
+    const Take took = takeFrame(in, at, frame);
+    if (took == Take::Frame) in.erase(0, at);
+    return took;
+}
+
+Take takeFrame(std::string_view in, std::size_t& at, Frame& frame, std::uint32_t limit) {
+    if (at > in.size() || in.size() - at < kHeader) return Take::More;
+    const std::uint32_t length = be32(in.data() + at);
+    if (length > limit || length > kFrameLimit) return Take::Bad;
+    if (in.size() - at - kHeader < length) return Take::More;
+    frame.channel = be32(in.data() + at + 4);
+    frame.body.assign(in.data() + at + kHeader, length);
+    at += kHeader + length;
     return Take::Frame;
 }
 

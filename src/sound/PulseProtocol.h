@@ -46,6 +46,9 @@ constexpr std::size_t kFrameMax = 64 * 1024;    // as the server's memory blocks
 // short, so the sound starts while the rest is still on its way.
 constexpr std::size_t kFirstFrame = 2048;
 constexpr std::uint32_t kFrameLimit = 16u * 1024 * 1024;  // longer is not the server speaking
+// What a client of short sounds takes from the server: control packets only,
+// and the longest answer real servers give it is under 300 bytes.
+constexpr std::uint32_t kControlFrameMax = 64 * 1024;
 
 void appendBe32(std::string& to, std::uint32_t v);
 std::uint32_t be32(const char* p);
@@ -60,6 +63,10 @@ struct Frame {
 enum class Take { Frame, More, Bad };
 // Takes the first whole frame off `in`; More while it has not all arrived.
 Take takeFrame(std::string& in, Frame& frame);
+// The same from `at` on, moving `at` past the frame taken: a run of frames
+// costs no copy of what follows each. Bad also for a frame over `limit`,
+// told by its header before its body is waited for.
+Take takeFrame(std::string_view in, std::size_t& at, Frame& frame, std::uint32_t limit = kFrameLimit);
 
 // A command's fields in the server's tagged form (big-endian numbers).
 class TagWriter {

@@ -3,6 +3,7 @@
 // every command the client sent is written again byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -138,6 +139,53 @@ TEST(PulseProtocol, FramesComeWholeFromAnyCut) {
     std::string huge = frameHeader(kFrameLimit + 1, kNone);
     Frame frame;
     EXPECT_EQ(takeFrame(huge, frame), Take::Bad);
+}
+
+// Taken in place, frame after frame, with a limit told by the header alone:
+// a frame over it is refused before its body has come.
+TEST(PulseProtocol, FramesTakenInPlaceStopAtTheLimitByTheirHeader) {
+    for (const char* server : kServers) {
+        const Exchange e = load(server, "session");
+        std::string stream;
+        std::size_t longest = 0, count = 0;
+        for (const Recorded& f : e.server()) {
+            stream += f.frame;
+            longest = std::max(longest, f.body().size());
+            ++count;
+        }
+        EXPECT_LT(longest, kControlFrameMax / 64) << server << ": the longest answer, far under the limit";
+        std::size_t at = 0, taken = 0;
+        Frame frame;
+        while (takeFrame(stream, at, frame, kControlFrameMax) == Take::Frame) ++taken;
+        EXPECT_EQ(taken, count) << server;
+        EXPECT_EQ(at, stream.size());
+    }
+    struct Case {
+        std::uint32_t length;
+        std::size_t bodyThere;
+        Take expected;
+    };
+    const Case cases[] = {
+        {kControlFrameMax, kControlFrameMax, Take::Frame},
+        {kControlFrameMax, 10, Take::More},
+        {kControlFrameMax + 1, 0, Take::Bad},
+        {kFrameLimit, 0, Take::Bad},
+        {0xffffffffu, 0, Take::Bad},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string before = TagWriter(kRequest, kNone).u32(1).u32(2).framed();
+        const std::string bytes = before + frameHeader(c.length, kNone) + std::string(c.bodyThere, 'x');
+        std::size_t at = 0;
+        Frame frame;
+        ASSERT_EQ(takeFrame(bytes, at, frame, kControlFrameMax), Take::Frame);
+        EXPECT_EQ(at, before.size());
+        EXPECT_EQ(takeFrame(bytes, at, frame, kControlFrameMax), c.expected);
+        if (c.expected == Take::Frame) {
+            EXPECT_EQ(frame.body.size(), c.length);
+        }
+        EXPECT_EQ(at, c.expected == Take::Frame ? bytes.size() : before.size()) << "moved only past a whole frame";
+    }
 }
 
 // The hello: the server's version and the client's index, at every version spoken.
