@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -49,6 +50,9 @@ struct Services {
     std::string settingsFile = {};
     // Read instead when settingsFile cannot be; empty for none.
     std::string defaultSettings = {};
+    // Set once the program is asked to end from outside: from then on the
+    // player's queued clicks, keys and menu items are dropped. Null: never.
+    const std::atomic<bool>* endingAsked = nullptr;
 };
 
 // The player's message boxes, counted, so that none is put on top of
