@@ -225,11 +225,6 @@ inline std::string CheckFilePaths(std::string_view bytes, const std::string& fol
     const std::string base = target.filename().string();
     const std::vector<std::string> staleNames = {base + ".tmp12-3", base + ".tmp4294967296-0"};
     const std::vector<std::string> keptNames = {base + ".tmp12-x", base + ".tmp-1", base + ".tmpx", base + ".tm12-3"};
-    if (shape & Stale) {
-        for (const auto& n : staleNames) touch(target.parent_path() / n);
-        for (const auto& n : keptNames) touch(target.parent_path() / n);
-        fs::create_directories(target.parent_path() / (base + ".tmp7-7"), ec);
-    }
 
     // The copy starts.
     ChampionsFile file(path.string(), shippedDefault.string());
@@ -267,6 +262,14 @@ inline std::string CheckFilePaths(std::string_view bytes, const std::string& fol
     std::optional<Settings> theirs;
     if (other && (theirs = ParseSettings(*other))) {
         if (!SaveSettings(path.string(), *theirs).ok) theirs.reset();
+    }
+
+    // A killed save left its temporaries (the other copy's save removed
+    // any before), and files that only look like them.
+    if (shape & Stale) {
+        for (const auto& n : staleNames) touch(target.parent_path() / n);
+        for (const auto& n : keptNames) touch(target.parent_path() / n);
+        fs::create_directories(target.parent_path() / (base + ".tmp7-7"), ec);
     }
 
     // This copy saves, the lock perhaps held by another.
