@@ -59,6 +59,7 @@ enum Shape : unsigned {
     BinWritable = 1u << 11,  // the probe says bin/ is writable
     UserFileThere = 1u << 12,  // the per-user file is already there
     NoShipped = 1u << 13,    // the data folder has no pairlet.ini
+    DiskSays = 1u << 14,     // the disk, not the input, says whether bin/ is writable
 };
 
 inline std::string readAll(const fs::path& p) {
@@ -149,8 +150,8 @@ inline std::string checkLocations(unsigned shape, std::string_view bytes, const 
         writeAll(user / "pairlet.ini", "mine");
     }
     ShapedProbe probe;
-    probe.writableFolder = exeDir;
-    probe.writable = shape & BinWritable;
+    probe.writableFolder = (shape & DiskSays) ? std::string() : exeDir;
+    probe.writable = (shape & DiskSays) ? probe.disk.folderWritable(exeDir) : bool(shape & BinWritable);
     const Locations where = FindLocations(exeDir, userDir, probe);
 
     if (where.dataDir.empty() || where.dataDir.back() != '/') return "the data folder does not end in a slash";
@@ -331,6 +332,14 @@ inline std::string CheckFilePaths(std::string_view bytes, const std::string& fol
         return "a folder or a missing file counts as a file";
     if (displayPath(path.string()).isEmpty()) return "a path shows as nothing";
     if (executableDir().empty() || executableDir().back() != '/') return "the executable's folder does not end in a slash";
+    // A folder where the file should be: the write fails, and leaves no
+    // temporary and the folder as it was.
+    const fs::path folderInPlace = root / "folder.ini";
+    fs::create_directories(folderInPlace / "inside", ec);
+    if (ReplaceFile(folderInPlace.string(), mine.substr(0, 64)).ok) return "a folder was replaced by a file";
+    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with("folder.ini.")) return "a failed write left " + it->path().string();
+    if (!fs::is_directory(folderInPlace / "inside")) return "a failed write changed the folder";
 
     if (shape & Reset) {
         const WriteResult reset = file.reset("lib16", "beginner");
@@ -338,6 +347,9 @@ inline std::string CheckFilePaths(std::string_view bytes, const std::string& fol
         const std::optional<Settings> after = LoadSettings(path.string());
         if (!after || after->champions != StartingTable() || *after != file.settings())
             return "a reset did not write the starting table";
+        Settings again = *after;
+        again.champions[0] = {"Gone", 1};
+        if (!ResetSettings(path.string(), again).ok || again != *after) return "a second reset wrote other values";
     }
 
     return checkLocations(shape, bytes, root / "probe");
