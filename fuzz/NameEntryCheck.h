@@ -25,8 +25,13 @@ inline QString TypedName(std::string_view bytes) {
     return QString::fromUtf16(units.data(), static_cast<qsizetype>(units.size()));
 }
 
+// What is typed is the input's first 4 KiB: a megabyte of input costs the
+// file's checks, not the counting of a name's letters.
+constexpr size_t kTypedBytes = 4096;
+
 // path: a file this check may replace. Empty when the bytes pass, else what broke.
 inline std::string CheckNameEntry(std::string_view bytes, const std::string& path) {
+    bytes = bytes.substr(0, kTypedBytes);
     const QString typed = TypedName(bytes);
     if (CheckName(typed) != NameProblem::None) return {};  // the box says why and keeps asking
 

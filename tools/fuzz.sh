@@ -20,5 +20,8 @@ mkdir -p build/fuzz/corpus
 cd build/fuzz
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The repository's seeds are read, never written: new finds stay in build/.
-exec fuzz/settings_fuzz -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 -artifact_prefix=./ \
+# Inputs may pass the 1 MiB the start reads (kMaxSettingsBytes) by a little;
+# a megabyte's input takes about a second, so the slow ones are picked less.
+exec fuzz/settings_fuzz -max_total_time="$seconds" -max_len=1049600 -entropic_scale_per_exec_time=1 \
+  -print_final_stats=1 -artifact_prefix=./ \
   corpus ../../fuzz/corpus "$@"

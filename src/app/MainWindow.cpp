@@ -64,6 +64,7 @@ MainWindow::MainWindow(Services services)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     styleWindow(this, kGrey);
     game_ = std::make_unique<Game>(services_.appDir, *this, services_.random);
+    game_->dropInputWhen(services_.endingAsked);
     winner_.setInterval(500);
     connect(&winner_, &QTimer::timeout, this, [this] { game_->winnerTick(); });
 }
@@ -110,9 +111,12 @@ void MainWindow::buildControls() {
     };
     connect(makeCommand(Command::NewGame, QStringLiteral("New Game")), &SSCommand::clicked, this,
             [this] { withFocusKept([this] { game_->newGame(); }); });
-    connect(makeCommand(Command::Guess, QStringLiteral("Guess?")), &SSCommand::clicked, this, [this] { guess(); });
-    connect(makeCommand(Command::Goodbye, QStringLiteral("Goodbye")), &SSCommand::clicked, this,
-            [this] { goodbye(); });
+    connect(makeCommand(Command::Guess, QStringLiteral("Guess?")), &SSCommand::clicked, this, [this] {
+        if (!game_->inputDropped()) guess();
+    });
+    connect(makeCommand(Command::Goodbye, QStringLiteral("Goodbye")), &SSCommand::clicked, this, [this] {
+        if (!game_->inputDropped()) goodbye();  // the ending from outside does it
+    });
 
     for (int i = 0; i < kAllButtons; ++i) {
         auto* b = new SSCommand(client_);
@@ -142,8 +146,9 @@ void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     newGameAction_ = file->addAction(QStringLiteral("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
                                      [this] { withFocusKept([this] { game_->newGame(); }); });
-    exitAction_ = file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), this,
-                                  [this] { exitProgram(); });
+    exitAction_ = file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), this, [this] {
+        if (!game_->inputDropped()) exitProgram();
+    });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&0ptions"));
     auto add = [this, options](MenuItem m, const QString& caption, QKeySequence key, bool checkable) {
@@ -164,17 +169,24 @@ void MainWindow::buildMenus() {
     options->addSeparator();
     add(MenuItem::HighScores, QStringLiteral("High &Scores"), QKeySequence(Qt::CTRL | Qt::Key_S), false);
     resetAction_ = options->addAction(QStringLiteral("&Reset High Scores"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
-                                      [this] { resetHighScores(); });
+                                      [this] {
+                                          if (!game_->inputDropped()) resetHighScores();
+                                      });
     setMenuChecked(MenuItem::Beginner, true);
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("&Info"));
-    info->addAction(QStringLiteral("&About"), QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] { ShowAbout(this); });
-    info->addAction(QStringLiteral("&How to Play"), QKeySequence(Qt::Key_F1), this, [this] { ShowHowToPlay(this); });
+    info->addAction(QStringLiteral("&About"), QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] {
+        if (!game_->inputDropped()) ShowAbout(this);
+    });
+    info->addAction(QStringLiteral("&How to Play"), QKeySequence(Qt::Key_F1), this, [this] {
+        if (!game_->inputDropped()) ShowHowToPlay(this);
+    });
 }
 
 void MainWindow::onMenu(MenuItem m) {
     // Qt toggles a checkable item by itself; the rules decide its mark.
     menu_[m]->setChecked(checks_[m]);
+    if (game_->inputDropped()) return;
     switch (m) {
     case MenuItem::Lib16: game_->clickLib16(); break;
     case MenuItem::Lib256: game_->clickLib256(); break;

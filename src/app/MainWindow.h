@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -51,6 +52,9 @@ struct Services {
     std::string defaultSettings = {};
     // The portable folder not written into, others being able to change it.
     std::string sharedFolder = {};
+    // Set once the program is asked to end from outside: from then on the
+    // player's queued clicks, keys and menu items are dropped. Null: never.
+    const std::atomic<bool>* endingAsked = nullptr;
 };
 
 // The player's message boxes, counted, so that none is put on top of

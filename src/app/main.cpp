@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     pairlet::OutputSoundPlayer sound(soundStack.queue(), &pairlet::OutsideEnding::asked());
     pairlet::OutputWavePlayer introPlayer(soundStack.queue());
     pairlet::ClockRandom random;
-    pairlet::SleepPauser pauser;
+    // The effects' pauses end at once when the program is asked to end.
+    pairlet::SleepPauser pauser(pairlet::OutsideEnding::wakeFd());
     pairlet::QtMessages messages;
     const pairlet::Locations where =
         pairlet::FindLocations(pairlet::executableDir(), pairlet::userDataDir(), pairlet::SystemFileProbe());
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
         [&](QWidget* parent) {
             pairlet::ShowIntro(parent, appDir, introPlayer, random, messages, pairlet::screenColourDepth());
         },
-        {}, where.settingsFile, where.defaultSettings, where.sharedFolder});
+        {}, where.settingsFile, where.defaultSettings, where.sharedFolder, &pairlet::OutsideEnding::asked()});
     outsideEnding.setHandlers({[&] { window.endFromOutside(); }, [&] { window.saveForSession(); },
                                [&] { window.saveAtExit(); }});
     if (!window.startUp()) return 0;

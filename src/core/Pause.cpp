@@ -1,7 +1,10 @@
 #include "core/Pause.h"
 
+#include <cerrno>
+#include <ctime>
 #include <thread>
 
+#include <poll.h>
 #include <sys/prctl.h>
 
 namespace pairlet {
@@ -14,14 +17,33 @@ PauseTimeline::Clock::time_point PauseTimeline::deadline(double seconds, Clock::
     return next_;
 }
 
-SleepPauser::SleepPauser() {
+SleepPauser::SleepPauser(int wakeFd) : wakeFd_(wakeFd) {
     // Frames pause 10 ms; the default 50 us timer slack makes every one late.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 }
 
 void SleepPauser::pause(float seconds) {
     if (!(seconds > 0)) return;
-    std::this_thread::sleep_until(timeline_.deadline(seconds, PauseTimeline::Clock::now()));
+    const PauseTimeline::Clock::time_point deadline = timeline_.deadline(seconds, PauseTimeline::Clock::now());
+    if (wakeFd_ < 0) {
+        std::this_thread::sleep_until(deadline);
+        return;
+    }
+    // ppoll's timeout is on the monotonic clock, as steady_clock is.
+    pollfd wake{wakeFd_, POLLIN, 0};
+    for (;;) {
+        const auto left = deadline - PauseTimeline::Clock::now();
+        if (left <= PauseTimeline::Clock::duration::zero()) return;
+        const auto s = std::chrono::duration_cast<std::chrono::seconds>(left);
+        const timespec timeout{static_cast<time_t>(s.count()),
+                               static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(left - s).count())};
+        const int n = ::ppoll(&wake, 1, &timeout, nullptr);
+        if (n > 0) return;  // woken: the rest of the pause is not waited for
+        if (n < 0 && errno != EINTR) {
+            std::this_thread::sleep_until(deadline);
+            return;
+        }
+    }
 }
 
 void SleepPauser::beginTimeline() { timeline_.begin(PauseTimeline::Clock::now()); }

@@ -39,15 +39,19 @@ private:
 };
 
 // Sleeps on a monotonic clock, so a pause across midnight still ends on time.
+// wakeFd, when given, ends every pause at once from the moment it is
+// readable (the program's ending from outside: an effect then runs out
+// without its waits); it is only polled, never read.
 class SleepPauser final : public Pauser {
 public:
-    SleepPauser();
+    explicit SleepPauser(int wakeFd = -1);
     void pause(float seconds) override;
     void beginTimeline() override;
     void endTimeline() override;
 
 private:
     PauseTimeline timeline_;
+    int wakeFd_ = -1;
 };
 
 }  // namespace pairlet

@@ -137,6 +137,7 @@ void Game::dealBoard() {
 }
 
 void Game::newGame() {
+    if (inputDropped()) return;
     view_.setBusy(true);
     dealBoard();
     if (over_) {
@@ -150,7 +151,7 @@ void Game::newGame() {
 }
 
 void Game::clickButton(int index) {
-    if (index < 0 || index >= static_cast<int>(board_.size())) return;
+    if (inputDropped() || index < 0 || index >= static_cast<int>(board_.size())) return;
     view_.setBusy(true);
     if (index != firstPick_ && !twoPlayerMode_) {
         bump(clicks_);
@@ -248,14 +249,17 @@ void Game::toggleLibrary(bool clickedChecked, bool otherChecked, PictureLibrary 
 }
 
 void Game::clickLib16() {
+    if (inputDropped()) return;
     toggleLibrary(cartoonsChecked(), photographsChecked(), PictureLibrary::Photographs, PictureLibrary::Cartoons);
 }
 
 void Game::clickLib256() {
+    if (inputDropped()) return;
     toggleLibrary(photographsChecked(), cartoonsChecked(), PictureLibrary::Cartoons, PictureLibrary::Photographs);
 }
 
 void Game::clickBeginner() {
+    if (inputDropped()) return;
     if (options_.size == BoardSize::Beginner) return;
     view_.setBusy(true);
     view_.setPicture("");
@@ -269,6 +273,7 @@ void Game::clickBeginner() {
 }
 
 void Game::clickIntermediate() {
+    if (inputDropped()) return;
     if (options_.size == BoardSize::Intermediate && options_.sizeNamed) return;
     view_.setBusy(true);
     view_.setPicture("");
@@ -285,6 +290,7 @@ void Game::setTwoPlayerLayout(bool on) {
 }
 
 void Game::clickTwoPlayer() {
+    if (inputDropped()) return;
     view_.setBusy(true);
     const Command tops[] = {Command::NewGame, Command::Guess, Command::Goodbye};
     const Panel panels[] = {Panel::Clicks, Panel::Matches, Panel::Player1, Panel::Player2};

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,6 +49,12 @@ public:
 
     // Listeners hear events in the order they were added.
     void addListener(GameListener& listener) { listeners_.push_back(&listener); }
+
+    // The player's picks, new games and option items are dropped once *asked
+    // holds (the program is ending from outside): clicks queued behind an
+    // effect must not hold the ending up. Null: never dropped.
+    void dropInputWhen(const std::atomic<bool>* asked) { endingAsked_ = asked; }
+    bool inputDropped() const { return endingAsked_ && endingAsked_->load(); }
 
     using Board = std::vector<BoardCell>;
     const Board& board() const { return board_; }
@@ -122,6 +129,7 @@ private:
     BoardView& view_;
     Random& random_;
     std::vector<GameListener*> listeners_;
+    const std::atomic<bool>* endingAsked_ = nullptr;
 
     Options options_;
     Board board_;

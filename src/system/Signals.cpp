@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace pairlet {
@@ -22,6 +23,7 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 std::atomic<int> g_writeEnd{-1};
 static_assert(std::atomic<int>::is_always_lock_free);
+std::atomic<int> g_wake{-1};
 std::atomic<bool> g_asked{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
@@ -29,6 +31,11 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 void onSignal(int number) {
     const int savedErrno = errno;
     g_asked.store(true);
+    const int wake = g_wake.load(std::memory_order_relaxed);
+    if (wake >= 0) {
+        const uint64_t one = 1;
+        [[maybe_unused]] ssize_t n = ::write(wake, &one, sizeof one);
+    }
     const int fd = g_writeEnd.load(std::memory_order_relaxed);
     if (fd >= 0) {
         const unsigned char byte = static_cast<unsigned char>(number);
@@ -54,6 +61,7 @@ OutsideEnding::OutsideEnding() {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
     g_writeEnd.store(fds[1]);
+    g_wake.store(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     notifier_ = std::make_unique<QSocketNotifier>(fds[0], QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &OutsideEnding::readPipe);
 
@@ -88,9 +96,12 @@ OutsideEnding::~OutsideEnding() {
     notifier_.reset();
     ::close(writeEnd);
     ::close(readEnd);
+    if (const int wake = g_wake.exchange(-1); wake >= 0) ::close(wake);
 }
 
 const std::atomic<bool>& OutsideEnding::asked() { return g_asked; }
+
+int OutsideEnding::wakeFd() { return g_wake.load(); }
 
 void OutsideEnding::setHandlers(Handlers handlers) {
     handlers_ = std::move(handlers);

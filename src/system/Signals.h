@@ -37,6 +37,11 @@ public:
     // waiting at once.
     static const std::atomic<bool>& asked();
 
+    // Readable from the moment the ending is asked, and from then on (it is
+    // never read): a pause can sleep on it and wake at once. -1 when there
+    // is no OutsideEnding.
+    static int wakeFd();
+
 private:
     void readPipe();
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -26,6 +28,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <thread>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -62,6 +65,7 @@ struct App {
     int ends = 0;
     std::function<void(QWidget*)> intro;  // runs as the intro would
     std::function<void()> onEnd;          // runs as the program ends
+    std::atomic<bool> endingAsked{false}; // as a signal sets it
     std::unique_ptr<MainWindowPeer> window;
 
     explicit App(const Folder& folder, std::string settingsFile = {}, std::string defaultSettings = {}) {
@@ -76,7 +80,8 @@ struct App {
                                                            ++ends;
                                                            if (onEnd) onEnd();
                                                        },
-                                                       std::move(settingsFile), std::move(defaultSettings)});
+                                                       std::move(settingsFile), std::move(defaultSettings),
+                                                       {}, &endingAsked});
     }
 };
 
@@ -875,6 +880,118 @@ TEST(OutsideEnding, ASignalDuringASaveFailureMessageAddsNoOther) {
         EXPECT_FALSE(app.window->isVisible());
         letLoopsRunAgain();
     }
+}
+
+// A click's effect is under way when the ending is asked, with more input
+// queued behind it: the mouse's clicks, the keyboard's picks, the top
+// buttons and every menu item are dropped, so the ending comes next; the
+// click under way runs to its end, and the ending saves once.
+TEST(OutsideEnding, InputQueuedBehindAnEffectIsDroppedOnceTheEndingIsAsked) {
+    Started started("intermediate");
+    App& app = started.app;
+    ASSERT_TRUE(started.start(true));
+    MainWindowPeer& w = *app.window;
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 2000));
+
+    auto postClick = [](QWidget* target) {
+        const QPointF at = QRectF(target->rect()).center();
+        const QPointF global = target->mapToGlobal(at);
+        QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                             Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                             Qt::NoButton, Qt::NoModifier));
+    };
+    bool queued = false;
+    app.pauser.onPause = [&] {
+        if (queued) return;
+        queued = true;
+        for (int i : {1, 2, 3, 9}) postClick(w.boardButton(i));
+        postClick(w.command(Command::NewGame));
+        app.endingAsked = true;
+    };
+    QTest::mouseClick(w.boardButton(0), Qt::LeftButton);
+    ASSERT_TRUE(queued) << "the first pick had no effect to queue input behind";
+    EXPECT_EQ(w.game().clicks(), 1);
+    EXPECT_EQ(w.game().firstPick(), 0);
+    const Game::Board board = w.game().board();
+    const double paused = app.pauser.total;
+
+    QCoreApplication::processEvents();  // the queued clicks
+    // The keyboard's picks and the top buttons.
+    w.boardButton(5)->setFocus();
+    QTest::keyClick(w.boardButton(5), Qt::Key_Space);
+    QTest::keyClick(w.boardButton(5), Qt::Key_Return);
+    for (Command c : {Command::NewGame, Command::Goodbye}) QTest::mouseClick(w.command(c), Qt::LeftButton);
+    // Every menu item, by its shortcut or picked; a window opened would be
+    // closed here, and counted.
+    int windows = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++windows;
+            modal->close();
+        }
+    });
+    closer.start(50);
+    std::map<MenuItem, bool> checks;
+    for (MenuItem m : {MenuItem::Lib16, MenuItem::Lib256, MenuItem::Beginner, MenuItem::Intermediate,
+                       MenuItem::TwoPlayer, MenuItem::HighScores})
+        checks[m] = w.action(m)->isChecked();
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_B, Qt::ControlModifier);
+    for (QAction* a : w.findChildren<QAction*>()) {
+        if (a->isSeparator() || a->menu()) continue;
+        a->trigger();
+    }
+    QCoreApplication::processEvents();
+    closer.stop();
+
+    EXPECT_EQ(windows, 0);
+    EXPECT_EQ(w.game().clicks(), 1);
+    EXPECT_EQ(w.game().firstPick(), 0);
+    EXPECT_EQ(w.game().board(), board);
+    EXPECT_EQ(w.game().boardSize(), BoardSize::Intermediate);
+    EXPECT_FALSE(w.game().twoPlayerMode());
+    EXPECT_EQ(app.pauser.total, paused) << "an effect ran after the ending was asked";
+    for (auto [m, checked] : checks) EXPECT_EQ(w.action(m)->isChecked(), checked) << int(m);
+    EXPECT_EQ(app.ends, 0);
+    EXPECT_EQ(w.saveCount(), 0);
+    EXPECT_TRUE(w.isVisible());
+
+    w.endFromOutside();
+    EXPECT_EQ(app.ends, 1);
+    EXPECT_EQ(w.saveCount(), 1);
+    EXPECT_EQ(started.folder.read("pairlet.ini"), defaultIni("intermediate"));
+}
+
+// A real SIGTERM, from another thread, ends an effect's pause at once, and
+// every pause after it: the effect runs out without its waits.
+TEST(OutsideEnding, ASignalEndsTheEffectsPausesAtOnce) {
+    OutsideEnding ending;
+    int ends = 0;
+    ending.setHandlers({[&] { ++ends; }, {}, {}});
+    ASSERT_GE(OutsideEnding::wakeFd(), 0);
+    SleepPauser pauser(OutsideEnding::wakeFd());
+    using Clock = std::chrono::steady_clock;
+    std::thread signaller([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::kill(::getpid(), SIGTERM);
+    });
+    pauser.beginTimeline();
+    const Clock::time_point start = Clock::now();
+    pauser.pause(5.0f);
+    const double took = std::chrono::duration<double>(Clock::now() - start).count();
+    signaller.join();
+    EXPECT_GE(took, 0.04);
+    EXPECT_LT(took, 1.0);
+    EXPECT_TRUE(OutsideEnding::asked());
+    const Clock::time_point rest = Clock::now();
+    for (int frame = 0; frame < 40; ++frame) pauser.pause(0.1f);
+    pauser.endTimeline();
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - rest).count(), 0.2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends > 0; }, 2000));
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include <unistd.h>
 
 #include "AppFixture.h"
+#include "champions/SettingsFile.h"
+#include "game/TableLayout.h"
 
 namespace pairlet {
 namespace {
@@ -188,6 +192,119 @@ TEST(OutsideEnding, AHungSoundServerNeverHoldsTheEnding) {
         EXPECT_EQ(folder.read("pairlet.ini"), defaultIni());
     }
     ::close(listener);
+}
+
+// A program on the PATH; empty when there is none.
+QString onPath(const QString& name) { return QStandardPaths::findExecutable(name); }
+
+// xdotool's answer, trimmed; nullopt when it failed.
+std::optional<QString> runXdotool(const QProcessEnvironment& env, const QStringList& args, int timeoutMs = 60000) {
+    QProcess tool;
+    tool.setProcessEnvironment(env);
+    tool.start(onPath("xdotool"), args);
+    if (!tool.waitForFinished(timeoutMs) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        tool.kill();
+        tool.waitForFinished();
+        return std::nullopt;
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+QString xdotool(const QProcessEnvironment& env, const QStringList& args) { return runXdotool(env, args).value_or(QString()); }
+
+// The real program on a real X server (Xvfb), played with real input
+// (xdotool, through the server's test extension): thirty quick clicks on the
+// board, each an effect of up to 1.8 s, queue behind the first one's
+// effect; then SIGTERM (taken up one after another, they once held the
+// ending 20 to 30 s). The queued clicks are dropped and the effect under
+// way runs out without its pauses: the program ends within a second, with
+// the file as a normal save writes it.
+TEST(OutsideEnding, QueuedClicksNeverHoldTheEnding) {
+    if (onPath("Xvfb").isEmpty() || onPath("xdotool").isEmpty()) GTEST_SKIP() << "needs Xvfb and xdotool";
+    QByteArray lf = test::defaultIni("intermediate");
+    lf.replace("\r\n", "\n");
+    Folder folder(&lf);
+    const QString program = programIn(folder);
+    ASSERT_FALSE(program.isEmpty());
+    // What a normal save of this file writes.
+    const std::string normalSave = folder.path("normal.ini").toStdString();
+    const std::optional<Settings> read = LoadSettings(folder.path("pairlet.ini").toStdString());
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(SaveSettings(normalSave, *read).ok);
+    const QByteArray expected = folder.read("normal.ini");
+    ASSERT_NE(expected, lf);
+
+    QProcess xvfb;
+    xvfb.start(onPath("Xvfb"), {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(xvfb.waitForStarted());
+    QByteArray display;
+    const auto xDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!display.contains('\n') && std::chrono::steady_clock::now() < xDeadline) {
+        xvfb.waitForReadyRead(100);
+        display += xvfb.readAllStandardOutput();
+    }
+    ASSERT_TRUE(display.contains('\n')) << "Xvfb did not start";
+    QProcessEnvironment env = silentEnvironment();
+    env.insert("DISPLAY", ":" + QString::fromLatin1(display.trimmed()));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("PULSE_SERVER", "unix:" + folder.path("no-server"));
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");  // Qt's X11 plugin keeps some at exit; the unit tests check ours
+
+    // SIGTERM while the first click's effect runs, and once the queued
+    // clicks are being taken up one after another.
+    for (int waitMs : {100, 1500}) {
+        SCOPED_TRACE("SIGTERM " + std::to_string(waitMs) + " ms after the clicks");
+        folder.write("pairlet.ini", lf);
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(program, {});
+        ASSERT_TRUE(child.waitForStarted());
+        // CONTINUE, until the intro is gone.
+        const QString intro = xdotool(env, {"search", "--sync", "--onlyvisible", "--name", "^WELCOME TO PAIRLET$"})
+                                  .section('\n', 0, 0);
+        ASSERT_FALSE(intro.isEmpty()) << "the intro did not appear";
+        for (int i = 0; !xdotool(env, {"search", "--onlyvisible", "--name", "^WELCOME TO PAIRLET$"}).isEmpty(); ++i) {
+            ASSERT_LT(i, 60) << "the intro did not close";
+            xdotool(env, {"mousemove", "--window", intro, "168", "101", "click", "1"});
+            QThread::msleep(300);
+        }
+        const QString main = xdotool(env, {"search", "--sync", "--onlyvisible", "--name", "^PAIRLET$"}).section('\n', 0, 0);
+        ASSERT_FALSE(main.isEmpty()) << "the game window did not appear";
+        int height = 0;
+        for (const QString& line : xdotool(env, {"getwindowgeometry", "--shell", main}).split('\n'))
+            if (line.startsWith("HEIGHT=")) height = line.mid(7).toInt();
+        ASSERT_GT(height, kClientHeight);
+        ASSERT_TRUE(test::CatchesSignals(child.processId(), {SIGTERM}));
+
+        // Thirty different buttons, each an effect: the first starts at once,
+        // the rest queue behind it.
+        const BoardLayout& board = BoardLayout::of(BoardSize::Intermediate);
+        QStringList clicks;
+        for (int i = 0; i < 30; ++i) {
+            const Rect r = board.buttonRect(i);
+            clicks << "mousemove" << "--window" << main << QString::number(r.left + r.width / 2)
+                   << QString::number(height - kClientHeight + r.top + r.height / 2) << "click" << "1";
+        }
+        ASSERT_TRUE(runXdotool(env, clicks));
+        QThread::msleep(waitMs);
+        const auto sent = std::chrono::steady_clock::now();
+        kill(pid_t(child.processId()), SIGTERM);
+        const bool ended = child.waitForFinished(60000);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+        std::printf("ended %.3f s after SIGTERM, %d ms after 30 queued clicks\n", took, waitMs);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        ASSERT_TRUE(ended);
+        EXPECT_LT(took, 1.0);
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0);
+        EXPECT_EQ(folder.read("pairlet.ini"), expected);
+        EXPECT_EQ(QDir(folder.dir.path()).entryList({"pairlet.ini.*"}, QDir::Files), QStringList());
+    }
+    xvfb.terminate();
+    xvfb.waitForFinished();
 }
 
 }  // namespace

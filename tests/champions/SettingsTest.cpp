@@ -4,6 +4,7 @@
 #include "champions/SettingsText.h"
 #include "champions/Table.h"
 
+#include "FilePathsCheck.h"
 #include "NameEntryCheck.h"
 #include "SettingsCheck.h"
 
@@ -217,15 +218,19 @@ TEST_F(SettingsFile, UnknownSettingsAreWrittenBackAsRead) {
 }
 
 // Every seed of the settings fuzzer passes the fuzzer's own checks here, with
-// the normal compiler: as a settings file and as a typed name.
+// the normal compiler: as a settings file, as a typed name, and as the file
+// and its folder.
 TEST_F(SettingsCorpus, EverySeedKeepsItsValuesThroughASave) {
     const std::string scratch = path();
+    const std::string folder = dir.path().toStdString() + "/paths";
+    fs::create_directory(folder);
     int seeds = 0;
     for (auto& entry : fs::directory_iterator(PAIRLET_FUZZ_CORPUS)) {
         SCOPED_TRACE(entry.path().filename().string());
         const std::string bytes = readFile(entry.path().string());
         EXPECT_EQ(CheckSettingsBytes(bytes), "");
         EXPECT_EQ(CheckNameEntry(bytes, scratch), "");
+        EXPECT_EQ(CheckFilePaths(bytes, folder), "");
         ++seeds;
     }
     EXPECT_GE(seeds, 10);

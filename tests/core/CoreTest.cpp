@@ -2,6 +2,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <thread>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include "core/Bitmap.h"
 #include "core/Numbers.h"
@@ -68,6 +72,56 @@ TEST(Pause, TimelineDeadlines) {
             EXPECT_EQ(timeline.deadline(s.seconds, t0 + microseconds(s.askedAtUs)), t0 + microseconds(s.deadlineUs));
         timeline.end();
         EXPECT_EQ(timeline.deadline(0.01, t0), t0 + microseconds(10000));
+    }
+}
+
+// A pause sleeps on the wake descriptor: it ends at once once that is
+// readable (woken before or during it), and every pause after it does too;
+// unwoken it lasts as asked, on its timeline too.
+TEST(Pause, AWakeEndsThePauseAtOnce) {
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    struct Case {
+        const char* what;
+        int wakeAfterMs;  // -1: never, 0: before the pause
+        float pause;
+        double atLeast, below;
+    } cases[] = {
+        {"not woken, as long as asked", -1, 0.05f, 0.05, 0.5},
+        {"woken before", 0, 5.0f, 0.0, 0.2},
+        {"woken during", 60, 5.0f, 0.05, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        ASSERT_GE(wake, 0);
+        auto ring = [wake] {
+            const std::uint64_t one = 1;
+            ASSERT_EQ(::write(wake, &one, sizeof one), ssize_t(sizeof one));
+        };
+        if (c.wakeAfterMs == 0) ring();
+        std::thread later;
+        if (c.wakeAfterMs > 0)
+            later = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(c.wakeAfterMs));
+                ring();
+            });
+        SleepPauser pauser(wake);
+        pauser.beginTimeline();
+        const Clock::time_point start = Clock::now();
+        pauser.pause(c.pause);
+        const double took = seconds(Clock::now() - start);
+        EXPECT_GE(took, c.atLeast);
+        EXPECT_LT(took, c.below);
+        if (later.joinable()) later.join();
+        if (c.wakeAfterMs >= 0) {
+            // The rest of the effect runs out without waiting.
+            const Clock::time_point rest = Clock::now();
+            for (int frame = 0; frame < 40; ++frame) pauser.pause(0.1f);
+            EXPECT_LT(seconds(Clock::now() - rest), 0.2);
+        }
+        pauser.endTimeline();
+        ::close(wake);
     }
 }
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <map>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/GameTable.h"
 #include "game/Game.h"
@@ -196,6 +201,59 @@ TEST(Picks, ClickingTheOpenFirstPickAgainDoesNothing) {
     EXPECT_TRUE(t.log.empty());
     EXPECT_EQ(t.view.count[Panel::Clicks], (Counted{Count::Clicks, 1}));
     EXPECT_EQ(t.game.firstPick(), 4);
+}
+
+// Once the program is asked to end from outside, every pick, new game and
+// option item still queued is dropped: nothing is shown, heard or changed,
+// whatever was open; before that the same input plays.
+TEST(Picks, InputIsDroppedOnceTheEndingIsAsked) {
+    struct Case {
+        const char* what;
+        std::function<void(Game&)> input;
+    };
+    const std::vector<Case> cases = {
+        {"a first pick", [](Game& g) { g.clickButton(4); }},
+        {"a second pick", [](Game& g) { g.clickButton(0); g.clickButton(2); }},
+        {"a new game", [](Game& g) { g.newGame(); }},
+        {"cartoons", [](Game& g) { g.clickLib16(); }},
+        {"photographs", [](Game& g) { g.clickLib256(); }},
+        {"48 buttons", [](Game& g) { g.clickIntermediate(); }},
+        {"12 buttons", [](Game& g) { g.clickBeginner(); }},
+        {"two players", [](Game& g) { g.clickTwoPlayer(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool open : {false, true}) {  // with a first pick open or not
+            std::atomic<bool> asked{false};
+            Table t(c.what == std::string("12 buttons") ? BoardSize::Intermediate : BoardSize::Beginner);
+            t.game.dropInputWhen(&asked);
+            t.game.dealBoard();
+            if (open) t.game.clickButton(6);
+            // What the input could change: shown, heard, or the game's own.
+            auto state = [&t] {
+                const Game& g = t.game;
+                std::ostringstream out;
+                for (const std::string& line : t.log) out << line << ';';
+                for (const auto& [item, on] : t.view.checked) out << int(item) << on;
+                out << g.clicks() << ',' << g.firstPick() << ',' << int(g.options().size) << ','
+                    << int(g.options().library) << ',' << g.twoPlayerMode();
+                for (const BoardCell& cell : g.board()) out << ',' << cell.sound << '/' << cell.effect;
+                return out.str();
+            };
+            t.log.clear();
+            const std::string before = state();
+
+            asked = true;
+            EXPECT_TRUE(t.game.inputDropped());
+            c.input(t.game);
+            EXPECT_EQ(state(), before);
+
+            // The same input, not asked: it plays.
+            asked = false;
+            c.input(t.game);
+            EXPECT_NE(state(), before);
+        }
+    }
 }
 
 TEST(Picks, ClickCountStopsAtItsLargestValue) {
