@@ -22,6 +22,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "support/HungSocket.h"
 #include "AppFixture.h"
 #include "champions/SettingsFile.h"
 #include "game/TableLayout.h"
@@ -164,13 +165,8 @@ TEST(OutsideEnding, AHungSoundServerNeverHoldsTheEnding) {
     ASSERT_FALSE(program.isEmpty());
 
     const std::string socketPath = folder.path("pulse.sock").toStdString();
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    ASSERT_LT(socketPath.size(), sizeof addr.sun_path);
-    socketPath.copy(addr.sun_path, socketPath.size());
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ASSERT_EQ(::listen(listener, 64), 0);  // taken, never answered
+    const test::HungSocket listener(socketPath);  // taken, never answered
+    ASSERT_TRUE(listener.listening());
 
     for (int waitMs : {0, 300, 2500}) {
         SCOPED_TRACE("SIGTERM " + std::to_string(waitMs) + " ms after the start");
@@ -191,7 +187,6 @@ TEST(OutsideEnding, AHungSoundServerNeverHoldsTheEnding) {
         EXPECT_EQ(child.exitCode(), 0);
         EXPECT_EQ(folder.read("pairlet.ini"), defaultIni());
     }
-    ::close(listener);
 }
 
 // A program on the PATH; empty when there is none.

@@ -22,6 +22,7 @@
 #include "sound/PulseOutput.h"
 #include "sound/PulseProtocol.h"
 #include "support/PrivatePulse.h"
+#include "support/Samples.h"
 #include "support/PulseRelay.h"
 
 namespace pairlet {
@@ -32,19 +33,10 @@ using namespace std::chrono_literals;
 constexpr int kRate = 22050;
 
 bool eventually(const std::function<bool()>& check, std::chrono::milliseconds within) {
-    const auto end = std::chrono::steady_clock::now() + within;
-    while (!check()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
+    return test::Eventually(check, within, 5ms);
 }
 
-std::shared_ptr<const std::vector<std::int16_t>> blip(double seconds) {
-    auto samples = std::make_shared<std::vector<std::int16_t>>(std::size_t(kRate * seconds));
-    for (std::size_t i = 0; i < samples->size(); ++i) (*samples)[i] = std::int16_t((i % 50) * 600 - 15000);
-    return samples;
-}
+std::shared_ptr<const std::vector<std::int16_t>> blip(double seconds) { return test::Sawtooth(seconds, 50); }
 
 // What the client logged under pairlet.sound.pulse.
 class PulseLog {

@@ -25,6 +25,7 @@
 
 #include "sound/PulseOutput.h"
 #include "support/PrivatePulse.h"
+#include "support/Samples.h"
 
 namespace pairlet {
 namespace {
@@ -34,19 +35,10 @@ using namespace std::chrono_literals;
 constexpr int kRate = 22050;
 
 bool eventually(const std::function<bool()>& check, std::chrono::milliseconds within) {
-    const auto end = std::chrono::steady_clock::now() + within;
-    while (!check()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
+    return test::Eventually(check, within, 10ms);
 }
 
-std::shared_ptr<const std::vector<std::int16_t>> sawtooth(double seconds) {
-    auto samples = std::make_shared<std::vector<std::int16_t>>(std::size_t(kRate * seconds));
-    for (std::size_t i = 0; i < samples->size(); ++i) (*samples)[i] = std::int16_t((i % 100) * 300 - 15000);
-    return samples;
-}
+std::shared_ptr<const std::vector<std::int16_t>> sawtooth(double seconds) { return test::Sawtooth(seconds, 100); }
 
 // This process's threads, by id.
 std::set<QString> threads() {

@@ -22,6 +22,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "support/HungSocket.h"
 #include "sound/HostileWavs.h"
 #include "support/Files.h"
 #include "support/PrivatePulse.h"
@@ -154,13 +155,8 @@ TEST(QuietFallbacks, NoServerLeavesNothingOnTheTerminal) {
     dlclose(pipewire);
     const ProgramFolder folder(false);
     const std::string socketPath = folder.runtime.filePath("hung.sock").toStdString();
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    ASSERT_LT(socketPath.size(), sizeof addr.sun_path);
-    socketPath.copy(addr.sun_path, socketPath.size());
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ASSERT_EQ(::listen(listener, 64), 0);  // taken, never answered
+    const test::HungSocket listener(socketPath);  // taken, never answered
+    ASSERT_TRUE(listener.listening());
     for (const bool hung : {false, true}) {
         SCOPED_TRACE(hung ? "a server that never answers" : "no server");
         QProcessEnvironment env = folder.environment();
@@ -176,7 +172,6 @@ TEST(QuietFallbacks, NoServerLeavesNothingOnTheTerminal) {
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.lines.join("\n").toStdString(), "");
     }
-    ::close(listener);
 }
 
 }  // namespace
