@@ -82,7 +82,7 @@ TagWriter& TagWriter::arbitrary(const void* data, std::size_t n) {
     return *this;
 }
 
-TagWriter& TagWriter::sampleSpec(std::uint8_t format, std::uint8_t channels, std::uint32_t rate) {
+TagWriter& TagWriter::sampleFormat(std::uint8_t format, std::uint8_t channels, std::uint32_t rate) {
     bytes_ += 'a';
     bytes_ += char(format);
     bytes_ += char(channels);
@@ -208,7 +208,7 @@ bool TagReader::usec(std::uint64_t& v) {
     return false;
 }
 
-bool TagReader::sampleSpec(SampleSpec& v) {
+bool TagReader::sampleFormat(SampleFormat& v) {
     if (at_ + 7 > p_.size() || p_[at_] != 'a') return false;
     v.format = std::uint8_t(p_[at_ + 1]);
     v.channels = std::uint8_t(p_[at_ + 2]);
@@ -269,7 +269,7 @@ std::string setClientNameCommand(std::uint32_t tag,
 
 std::string createPlaybackStreamCommand(std::uint32_t tag, const PlaybackStream& s, std::uint32_t version) {
     TagWriter p(kCreatePlaybackStream, tag);
-    p.sampleSpec(3, 1, s.rate)  // signed 16 bit, little endian, mono
+    p.sampleFormat(3, 1, s.rate)  // signed 16 bit, little endian, mono
         .monoMap()
         .u32(s.sinkIndex)
         .string(s.sinkName)
@@ -368,7 +368,7 @@ std::optional<CreatedStream> readCreateReply(TagReader& r, std::uint32_t version
     if (!r.u32(s.maxLength) || !r.u32(s.targetLength) || !r.u32(s.prebuffer) || !r.u32(s.minimumRequest)) return s;
     std::string map;
     std::optional<std::string> sink;
-    if (!r.sampleSpec(s.spec) || !r.channelMap(map) || !r.u32(s.sinkIndex) || !r.string(sink) ||
+    if (!r.sampleFormat(s.format) || !r.channelMap(map) || !r.u32(s.sinkIndex) || !r.string(sink) ||
         !r.boolean(s.sinkSuspended))
         return s;
     s.sinkName = sink.value_or("");

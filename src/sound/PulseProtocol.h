@@ -77,7 +77,7 @@ public:
     TagWriter& boolean(bool v);
     TagWriter& string(const char* s);  // null: none
     TagWriter& arbitrary(const void* data, std::size_t n);
-    TagWriter& sampleSpec(std::uint8_t format, std::uint8_t channels, std::uint32_t rate);
+    TagWriter& sampleFormat(std::uint8_t format, std::uint8_t channels, std::uint32_t rate);
     TagWriter& monoMap();
     TagWriter& volume(std::uint8_t channels, std::uint32_t each);
     // Text properties, each stored with its closing NUL.
@@ -89,7 +89,7 @@ private:
     std::string bytes_;
 };
 
-struct SampleSpec {
+struct SampleFormat {
     std::uint8_t format = 0;  // 3: signed 16 bit, little endian
     std::uint8_t channels = 0;
     std::uint32_t rate = 0;
@@ -107,7 +107,7 @@ public:
     bool arbitrary(std::string& v);
     bool s64(std::int64_t& v);
     bool usec(std::uint64_t& v);
-    bool sampleSpec(SampleSpec& v);
+    bool sampleFormat(SampleFormat& v);
     bool channelMap(std::string& positions);
     bool properties(std::map<std::string, std::string>& v);
     bool formatInfo(std::uint8_t& encoding, std::map<std::string, std::string>& properties);
@@ -197,7 +197,7 @@ struct CreatedStream {
     std::uint32_t index = kNone;      // the sink input
     std::uint32_t missing = 0;        // bytes asked for at once
     std::uint32_t maxLength = 0, targetLength = 0, prebuffer = 0, minimumRequest = 0;
-    SampleSpec spec;
+    SampleFormat format;
     std::uint32_t sinkIndex = kNone;
     std::string sinkName;
     bool sinkSuspended = false;

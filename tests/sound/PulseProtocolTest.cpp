@@ -223,9 +223,9 @@ TEST(PulseProtocol, ReadsTheNewStreamAnswerAtEveryVersion) {
             ASSERT_TRUE(made);
             EXPECT_TRUE(r.atEnd()) << hex(body);
             EXPECT_NE(made->channel, kNone);
-            EXPECT_EQ(made->spec.rate, 22050u);
-            EXPECT_EQ(made->spec.channels, 1);
-            EXPECT_EQ(made->spec.format, 3);
+            EXPECT_EQ(made->format.rate, 22050u);
+            EXPECT_EQ(made->format.channels, 1);
+            EXPECT_EQ(made->format.format, 3);
             EXPECT_GT(made->targetLength, 0u);
             EXPECT_FALSE(made->sinkName.empty());
             EXPECT_GT(made->sinkLatencyUsec, 0u);
@@ -262,8 +262,8 @@ TEST(PulseProtocol, ReadsTheServersRefusals) {
             const std::string body = f.body();
             TagReader r(body);
             const auto p = readPacket(r);
-            SampleSpec spec;
-            if (f.channel == kNone && p && p->command == kCreatePlaybackStream && r.sampleSpec(spec) && spec.rate == 0)
+            SampleFormat format;
+            if (f.channel == kNone && p && p->command == kCreatePlaybackStream && r.sampleFormat(format) && format.rate == 0)
                 zeroRate = p->tag;
         }
         ASSERT_TRUE(refused.count(zeroRate));
