@@ -158,7 +158,7 @@ TEST_F(InstallTree, MetainfoSpeaksEveryLanguage) {
     QFile file(path("share/metainfo/" PAIRLET_APP_ID ".metainfo.xml"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     // Per language ("" is English): the summary, and how many paragraphs and
-    // items the description and this version's notes have.
+    // items the description and the release notes have.
     std::map<QString, QString> summary;
     std::map<QString, int> description, notes;
     QXmlStreamReader xml(&file);
