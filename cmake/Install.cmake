@@ -19,11 +19,65 @@ file(GLOB PAIRLET_DATA_FILES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/data/clues.txt)
 install(FILES ${PAIRLET_DATA_FILES} ${CMAKE_SOURCE_DIR}/data/pairlet.ini DESTINATION ${PAIRLET_INSTALL_DATADIR})
 
-configure_file(${CMAKE_SOURCE_DIR}/dist/pairlet.desktop.in ${CMAKE_BINARY_DIR}/${PAIRLET_APP_ID}.desktop @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/${PAIRLET_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry and the AppStream file carry their translations from
+# dist/po/ (gettext, the languages in LINGUAS): the templates get the id and
+# version here, msgfmt merges the translations in at build time.
+foreach(tool msgfmt xgettext msgmerge msgcmp)
+  string(TOUPPER ${tool} var)
+  find_program(PAIRLET_${var} ${tool})
+  if(NOT PAIRLET_${var})
+    message(FATAL_ERROR "${tool} not found: install gettext, which merges the translations into the desktop entry and the AppStream file")
+  endif()
+endforeach()
+# appstream's rules also take in the release notes and keywords; gettext's
+# own older ones would leave them English without a word. Naming their
+# folder first keeps XDG_DATA_DIRS out of the choice.
+find_file(PAIRLET_METAINFO_ITS metainfo.its PATHS /usr/share/gettext/its /usr/local/share/gettext/its NO_DEFAULT_PATH)
+if(NOT PAIRLET_METAINFO_ITS)
+  message(FATAL_ERROR "appstream's ITS rules for AppStream files (gettext/its/metainfo.its) not found: install appstream")
+endif()
+cmake_path(GET PAIRLET_METAINFO_ITS PARENT_PATH PAIRLET_ITS_DIR)
+cmake_path(GET PAIRLET_ITS_DIR PARENT_PATH PAIRLET_GETTEXT_DATA_DIR)
+set(PAIRLET_DIST_PO ${CMAKE_SOURCE_DIR}/dist/po)
+file(STRINGS ${PAIRLET_DIST_PO}/LINGUAS PAIRLET_DIST_LINGUAS REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PAIRLET_DIST_PO}/LINGUAS)
+string(REGEX REPLACE "[ \t]+" ";" PAIRLET_DIST_LINGUAS "${PAIRLET_DIST_LINGUAS}")
+list(TRANSFORM PAIRLET_DIST_LINGUAS PREPEND ${PAIRLET_DIST_PO}/ OUTPUT_VARIABLE PAIRLET_DIST_PO_FILES)
+list(TRANSFORM PAIRLET_DIST_PO_FILES APPEND .po)
+
+set(PAIRLET_DESKTOP ${CMAKE_BINARY_DIR}/${PAIRLET_APP_ID}.desktop)
+set(PAIRLET_METAINFO ${CMAKE_BINARY_DIR}/${PAIRLET_APP_ID}.metainfo.xml)
+# msgfmt picks the rules by the file's name, so the templates keep theirs.
+configure_file(${CMAKE_SOURCE_DIR}/dist/pairlet.desktop.in ${CMAKE_BINARY_DIR}/dist/${PAIRLET_APP_ID}.desktop.in @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/dist/pairlet.metainfo.xml.in
-  ${CMAKE_BINARY_DIR}/${PAIRLET_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/${PAIRLET_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  ${CMAKE_BINARY_DIR}/dist/${PAIRLET_APP_ID}.metainfo.xml.in @ONLY)
+add_custom_command(OUTPUT ${PAIRLET_DESKTOP}
+  COMMAND ${PAIRLET_MSGFMT} --desktop --template=${CMAKE_BINARY_DIR}/dist/${PAIRLET_APP_ID}.desktop.in
+          -d ${PAIRLET_DIST_PO} -o ${PAIRLET_DESKTOP}
+  DEPENDS ${CMAKE_BINARY_DIR}/dist/${PAIRLET_APP_ID}.desktop.in ${PAIRLET_DIST_PO}/LINGUAS ${PAIRLET_DIST_PO_FILES}
+  COMMENT "Merging the translations into ${PAIRLET_APP_ID}.desktop" VERBATIM)
+add_custom_command(OUTPUT ${PAIRLET_METAINFO}
+  COMMAND ${CMAKE_COMMAND} -E env GETTEXTDATADIRS=${PAIRLET_GETTEXT_DATA_DIR}
+          ${PAIRLET_MSGFMT} --xml --template=${CMAKE_BINARY_DIR}/dist/${PAIRLET_APP_ID}.metainfo.xml.in
+          -d ${PAIRLET_DIST_PO} -o ${PAIRLET_METAINFO}
+  DEPENDS ${CMAKE_BINARY_DIR}/dist/${PAIRLET_APP_ID}.metainfo.xml.in ${PAIRLET_DIST_PO}/LINGUAS ${PAIRLET_DIST_PO_FILES}
+  COMMENT "Merging the translations into ${PAIRLET_APP_ID}.metainfo.xml" VERBATIM)
+add_custom_target(pairlet_dist_files ALL DEPENDS ${PAIRLET_DESKTOP} ${PAIRLET_METAINFO})
+install(FILES ${PAIRLET_DESKTOP} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PAIRLET_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# After a change of English text in dist/: `cmake --build <dir> --target
+# pairlet_dist_pot` remakes dist/po/pairlet.pot and merges it into each .po,
+# whose new or changed texts then wait, untranslated or fuzzy, for a translator.
+set(PAIRLET_POT_COMMANDS
+  COMMAND ${CMAKE_COMMAND} -E env GETTEXTDATADIRS=${PAIRLET_GETTEXT_DATA_DIR}
+          ${PAIRLET_XGETTEXT} --package-name=pairlet "--copyright-holder=Pairlet developers" --from-code=UTF-8
+          -o dist/po/pairlet.pot dist/pairlet.desktop.in dist/pairlet.metainfo.xml.in)
+foreach(po IN LISTS PAIRLET_DIST_PO_FILES)
+  list(APPEND PAIRLET_POT_COMMANDS COMMAND ${PAIRLET_MSGMERGE} --quiet --update --backup=none ${po} dist/po/pairlet.pot)
+endforeach()
+add_custom_target(pairlet_dist_pot ${PAIRLET_POT_COMMANDS}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} COMMENT "Remaking dist/po/pairlet.pot and merging it into dist/po/*.po" VERBATIM)
 
 # Named after the desktop id, as Flatpak and the AppStream file expect.
 foreach(size 16 22 24 32 48 64 128 256)

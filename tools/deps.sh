@@ -1,10 +1,12 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, only when missing:
-# the package test needs dpkg-dev and file (cpack), the validators, Xvfb, xdotool and xprop.
+# every build needs gettext and appstream (its ITS rules) to translate the desktop entry and
+# the AppStream file; the package test needs dpkg-dev and file (cpack), the validators, Xvfb,
+# xdotool and xprop.
 # Usage: tools/deps.sh [extra packages...]
 set -e
 PKGS="cmake ninja-build g++ qt6-base-dev libsdl2-dev libdbus-1-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2\
-  dpkg-dev file desktop-file-utils appstream xvfb xdotool x11-utils $*"
+  gettext dpkg-dev file desktop-file-utils appstream xvfb xdotool x11-utils $*"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

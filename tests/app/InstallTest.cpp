@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <map>
 
 namespace {
 
@@ -125,6 +128,65 @@ TEST_F(InstallTree, OneNameForTheDesktop) {
     const QString release = meta.section("<release version=\"" PAIRLET_VERSION "\"", 1).section("</release>", 0, 0);
     EXPECT_TRUE(release.contains("<description>")) << "no notes for " PAIRLET_VERSION;
     EXPECT_TRUE(meta.contains("<content_attribute id=\"violence-cartoon\">none</content_attribute>"));
+}
+
+// The languages of dist/po/LINGUAS, which the program's own texts are also translated into.
+const char* const kLanguages[] = {"de", "fr", "es", "it", "pt_BR", "pl", "ar", "zh_CN"};
+
+TEST_F(InstallTree, DesktopEntrySpeaksEveryLanguage) {
+    QFile entry(path("share/applications/" PAIRLET_APP_ID ".desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    std::map<QString, QString> keys;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split('\n'))
+        if (int eq = line.indexOf('='); eq > 0) keys[line.left(eq)] = line.mid(eq + 1);
+    for (const char* lang : kLanguages) {
+        SCOPED_TRACE(lang);
+        EXPECT_FALSE(keys[QString("Name[%1]").arg(lang)].isEmpty());
+        // Translated, not copied: the name alone stays the same everywhere.
+        for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+            const QString value = keys[QString("%1[%2]").arg(key, lang)];
+            EXPECT_FALSE(value.isEmpty()) << key;
+            EXPECT_NE(value, keys[key]) << key;
+        }
+        // A list: the validator lets a missing last ';' pass, desktops then lose the last word.
+        const QString keywords = keys[QString("Keywords[%1]").arg(lang)];
+        EXPECT_TRUE(keywords.endsWith(';') && !keywords.contains(";;")) << keywords.toStdString();
+    }
+}
+
+TEST_F(InstallTree, MetainfoSpeaksEveryLanguage) {
+    QFile file(path("share/metainfo/" PAIRLET_APP_ID ".metainfo.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // Per language ("" is English): the summary, and how many paragraphs and
+    // items the description and the release notes have.
+    std::map<QString, QString> summary;
+    std::map<QString, int> description, notes;
+    QXmlStreamReader xml(&file);
+    QStringList open;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::EndElement) open.removeLast();
+        if (!xml.isStartElement()) continue;
+        open.append(xml.name().toString());
+        const QString lang = xml.attributes().value("xml:lang").toString();
+        const QString at = open.join('/');
+        if (at == "component/summary") {
+            summary[lang] = xml.readElementText();
+            open.removeLast();  // its end is read with the text
+        } else if (xml.name() == u"p" || xml.name() == u"li") {
+            if (at.startsWith("component/description/")) ++description[lang];
+            if (at.startsWith("component/releases/release/description/")) ++notes[lang];
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    ASSERT_GT(description[""], 0);
+    ASSERT_GT(notes[""], 0);
+    for (const char* lang : kLanguages) {
+        SCOPED_TRACE(lang);
+        EXPECT_FALSE(summary[lang].isEmpty());
+        EXPECT_NE(summary[lang], summary[""]);
+        EXPECT_EQ(description[lang], description[""]);
+        EXPECT_EQ(notes[lang], notes[""]);
+    }
 }
 
 }  // namespace

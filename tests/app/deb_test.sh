@@ -77,6 +77,15 @@ entry="$root/usr/share/applications/$APP_ID.desktop"
 for line in "StartupWMClass=$APP_ID" "StartupNotify=true" "Icon=$APP_ID"; do
   grep -qx "$line" "$entry" || fail "the desktop entry lacks $line"
 done
+# Translated into every language of dist/po/LINGUAS.
+metainfo="$root/usr/share/metainfo/$APP_ID.metainfo.xml"
+[ -f "$metainfo" ] || fail "no AppStream file $APP_ID.metainfo.xml"
+for lang in $(grep -v '^#' "$(dirname "$0")/../../dist/po/LINGUAS"); do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=." "$entry" || fail "the desktop entry lacks $key[$lang]"
+  done
+  grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "the AppStream file has no summary in $lang"
+done
 [ -f "$root/usr/share/icons/hicolor/48x48/apps/$APP_ID.png" ] && [ -f "$root/usr/share/icons/hicolor/scalable/apps/$APP_ID.svg" ] ||
   fail "no icons named $APP_ID"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
