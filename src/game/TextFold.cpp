@@ -102,7 +102,7 @@ bool isArabicMark(char32_t c) {
     return (c >= 0x064B && c <= 0x065F) || c == 0x0670 || c == 0x0640 || (c >= 0x06D6 && c <= 0x06ED);
 }
 
-bool isArabicLetter(char32_t c) { return c >= 0x0620 && c <= 0x064A && c != 0x0640; }
+bool isArabicLetter(char32_t c) { return (c >= 0x0620 && c <= 0x064A && c != 0x0640) || c == 0x06A9 || c == 0x06CC; }
 
 }  // namespace
 
@@ -119,6 +119,8 @@ std::string FoldForGuess(const std::string& text) {
         if (c == 0x2019 || c == 0x2018) c = '\'';
         if (c == '-' || c == 0x2010 || c == 0x2011) c = ' ';  // "poisson-ange" as "poisson ange"
         if (c == 0x0623 || c == 0x0625 || c == 0x0622 || c == 0x0671) c = 0x0627;
+        if (c == 0x06CC) c = 0x064A;  // the Persian yeh and kaf some Arabic keyboards give
+        if (c == 0x06A9) c = 0x0643;
         chars.push_back(c);
     }
     size_t begin = 0, end = chars.size();

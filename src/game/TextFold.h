@@ -11,7 +11,7 @@ namespace pairlet {
 //   Latin Extended-A, the pinyin tone vowels): "Żółw" is "ZOLW", "ß" is "SS",
 //   "Æ" is "AE", combining accents are dropped;
 // - Arabic without its vowel marks and tatweel, with one alef for أ إ آ ٱ,
-//   and ه for ة, ي for ى at the end of a word;
+//   and ه for ة, ي for ى at the end of a word (ی and ک as ي and ك);
 // - full-width ASCII as ASCII, the ideographic space as a blank, the curly
 //   apostrophe as the straight one, a hyphen as a blank;
 // - every other character as typed (Chinese characters among them).

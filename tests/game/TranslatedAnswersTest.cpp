@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -63,6 +65,7 @@ TEST(GuessFolding, FoldsCaseAccentsAndScriptsOfTheGamesLanguages) {
         {"\xD9\x85\xD8\xB5\xD9\x84\xD9\x89", "\xD9\x85\xD8\xB5\xD9\x84\xD9\x8A"},  // ى at the end → ي
         {"\xD9\x89\xD8\xA8", "\xD9\x89\xD8\xA8"},                      // ى inside a word stays
         {"\xD8\xA9\xD8\xA8", "\xD8\xA9\xD8\xA8"},                      // ة inside a word stays
+        {"\xDA\xA9\xDB\x8C", "\xD9\x83\xD9\x8A"},                      // Persian کی as كي
         {"\xD8\xB3\xD9\x85\xD9\x83\xD8\xA9 \xD8\xB0\xD9\x87\xD8\xA8\xD9\x8A\xD8\xA9",
          "\xD8\xB3\xD9\x85\xD9\x83\xD9\x87 \xD8\xB0\xD9\x87\xD8\xA8\xD9\x8A\xD9\x87"},  // each word's end
         {"", ""},
@@ -102,6 +105,27 @@ TEST(GuessFolding, BrokenTextNeverMatches) {
     }
     EXPECT_FALSE(GuessMatches("\xEF\xBF\xBD", {"\xFF"}));
     EXPECT_FALSE(GuessMatches("\xFF", {"\xFE"}));
+}
+
+// Any bytes at all: folding reads them safely, gives well-formed UTF-8 with
+// no outer blanks, and folding that again changes nothing.
+TEST(GuessFolding, AnyBytesFoldToStableWellFormedText) {
+    const std::string pieces[] = {"a", "Z", " ", "-", "\xC3\xA9", "\xC3\x9F", "\xC5\x81", "\xCC\x81", "\xD8\xA9",
+                                  "\xD9\x89", "\xD8\xA3", "\xD9\x8E", "\xD9\x80", "\xE3\x80\x80", "\xEF\xBC\xA1",
+                                  "\xE4\xB9\x8C", "\xF0\x9F\x90\xA2", "\xC3", "\xE4", "\xF0\x9F", "\x80", "\xFF",
+                                  "\xED\xA0\x80", "\xC0\x80", std::string(1, '\0')};
+    std::uint32_t seed = 12345;
+    const auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (std::uint32_t n = next() % 8; n > 0; --n) text += pieces[(next() >> 8) % std::size(pieces)];
+        const std::string folded = FoldForGuess(text);
+        EXPECT_EQ(FoldForGuess(folded), folded) << text;
+        if (!folded.empty()) {
+            EXPECT_NE(folded.front(), ' ') << text;
+            EXPECT_NE(folded.back(), ' ') << text;
+        }
+    }
 }
 
 TEST(LanguageNaming, UiLanguagesGiveTheNamesToLookFor) {
