@@ -16,7 +16,7 @@ install(TARGETS pairlet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 file(GLOB PAIRLET_DATA_FILES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/data/*.wav ${CMAKE_SOURCE_DIR}/data/*.ico ${CMAKE_SOURCE_DIR}/data/*.bmp
-  ${CMAKE_SOURCE_DIR}/data/clues.txt)
+  ${CMAKE_SOURCE_DIR}/data/clues.txt ${CMAKE_SOURCE_DIR}/data/clues_*.txt)
 install(FILES ${PAIRLET_DATA_FILES} ${CMAKE_SOURCE_DIR}/data/pairlet.ini DESTINATION ${PAIRLET_INSTALL_DATADIR})
 
 # The desktop entry and the AppStream file carry their translations from

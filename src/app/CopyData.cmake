@@ -1,6 +1,6 @@
 # Copies the data files beside the executable. The settings file holds the
 # player's champions, so an existing one is never replaced.
-file(GLOB files "${SRC}/*.wav" "${SRC}/*.ico" "${SRC}/*.bmp" "${SRC}/clues.txt")
+file(GLOB files "${SRC}/*.wav" "${SRC}/*.ico" "${SRC}/*.bmp" "${SRC}/clues.txt" "${SRC}/clues_*.txt")
 foreach(f ${files})
   get_filename_component(name "${f}" NAME)
   execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${f}" "${DST}/${name}")

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "app/PlayerLanguages.h"
 #include "app/SettingsOptions.h"
 #include "system/Files.h"
 #include "widgets/Announcer.h"
@@ -52,7 +53,7 @@ MainWindow::MainWindow(Services services)
                      : services_.settingsFile,
                  services_.defaultSettings),
       sounds_(services_.appDir, services_.sound),
-      clues_(PictureClues::load(services_.appDir + "clues.txt")),
+      clues_(PictureClues::loadFor(services_.appDir, PlayerLanguages())),
       ending_({[this] { winner_.stop(); }, [this] { save(); }, [this] { writeSettings(); }, [this] { close(); },
                [this] {
                    if (services_.endProgram) services_.endProgram();
@@ -65,6 +66,7 @@ MainWindow::MainWindow(Services services)
     styleWindow(this, kGrey);
     game_ = std::make_unique<Game>(services_.appDir, *this, services_.random);
     game_->dropInputWhen(services_.endingAsked);
+    game_->useGuessLanguages(PlayerLanguages());
     winner_.setInterval(500);
     connect(&winner_, &QTimer::timeout, this, [this] { game_->winnerTick(); });
 }

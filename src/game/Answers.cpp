@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "game/Languages.h"
+#include "game/TextFold.h"
+#include "game/answers/AnswerTables.h"
+
 namespace pairlet {
 
 namespace {
@@ -63,6 +67,32 @@ char32_t decodeAt(const std::string& text, size_t i, size_t& length) {
     return c;
 }
 
+const std::vector<const answers::LanguageAnswers*>& languageTables() {
+    static const std::vector<const answers::LanguageAnswers*> tables = {
+        &answers::German(), &answers::French(), &answers::Spanish(), &answers::Italian(),
+        &answers::BrazilianPortuguese(), &answers::Polish(), &answers::Arabic(), &answers::SimplifiedChinese(),
+    };
+    return tables;
+}
+
+// The tables serving a player's languages, each once, most preferred first.
+std::vector<const answers::LanguageAnswers*> tablesFor(const std::vector<std::string>& uiLanguages) {
+    std::vector<const answers::LanguageAnswers*> found;
+    for (const std::string& name : LanguageNames(uiLanguages))
+        for (const answers::LanguageAnswers* table : languageTables())
+            if (LanguageOf(table->language) == LanguageOf(name) &&
+                std::find(found.begin(), found.end(), table) == found.end())
+                found.push_back(table);
+    return found;
+}
+
+const std::vector<std::string>& answersOf(const answers::LanguageAnswers& table, const std::string& picture) {
+    static const std::vector<std::string> none;
+    for (const answers::PictureAnswers& row : table.pictures)
+        if (row.picture == picture) return row.accepted;
+    return none;
+}
+
 }  // namespace
 
 const std::vector<std::string>& AcceptedAnswers(const std::string& picture) {
@@ -91,6 +121,45 @@ std::string NormaliseGuess(const std::string& typed) {
 bool IsRightGuess(const std::string& picture, const std::string& typed) {
     const std::vector<std::string>& answers = AcceptedAnswers(picture);
     return std::find(answers.begin(), answers.end(), NormaliseGuess(typed)) != answers.end();
+}
+
+std::vector<std::string> AnswerLanguages() {
+    std::vector<std::string> names;
+    for (const answers::LanguageAnswers* table : languageTables()) names.push_back(table->language);
+    return names;
+}
+
+const std::vector<std::string>& AnswersIn(const std::string& picture, const std::string& language) {
+    if (language == "en") return AcceptedAnswers(picture);
+    static const std::vector<std::string> none;
+    for (const answers::LanguageAnswers* table : languageTables())
+        if (table->language == language) return answersOf(*table, picture);
+    return none;
+}
+
+std::vector<std::string> AcceptedAnswersFor(const std::string& picture, const std::vector<std::string>& uiLanguages) {
+    std::vector<std::string> all = AcceptedAnswers(picture);
+    for (const answers::LanguageAnswers* table : tablesFor(uiLanguages)) {
+        const std::vector<std::string>& own = answersOf(*table, picture);
+        all.insert(all.end(), own.begin(), own.end());
+    }
+    return all;
+}
+
+bool GuessMatches(const std::string& typed, const std::vector<std::string>& answers) {
+    // Broken text folds to U+FFFD, and two broken texts must not meet there.
+    const std::string broken = "\xEF\xBF\xBD";
+    const std::string guess = FoldForGuess(typed);
+    if (guess.empty() || guess.find(broken) != std::string::npos) return false;
+    return std::any_of(answers.begin(), answers.end(),
+                       [&](const std::string& answer) { return FoldForGuess(answer) == guess; });
+}
+
+bool IsRightGuess(const std::string& picture, const std::string& typed, const std::vector<std::string>& uiLanguages) {
+    if (IsRightGuess(picture, typed)) return true;
+    for (const answers::LanguageAnswers* table : tablesFor(uiLanguages))
+        if (GuessMatches(typed, answersOf(*table, picture))) return true;
+    return false;
 }
 
 }  // namespace pairlet

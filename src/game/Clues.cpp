@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+
+#include "game/Languages.h"
 
 namespace pairlet {
 
@@ -41,6 +44,24 @@ PictureClues PictureClues::load(const std::string& path) {
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) text.append(buffer, n);
     return parse(text);
+}
+
+std::string PictureClues::fileFor(const std::vector<std::string>& uiLanguages,
+                                  const std::function<bool(const std::string& file)>& exists) {
+    const std::string english = "clues.txt";
+    for (const std::string& name : LanguageNames(uiLanguages)) {
+        if (LanguageOf(name) == "en") return english;
+        const std::string file = "clues_" + name + ".txt";
+        if (exists(file)) return file;
+    }
+    return english;
+}
+
+PictureClues PictureClues::loadFor(const std::string& folder, const std::vector<std::string>& uiLanguages) {
+    return load(folder + fileFor(uiLanguages, [&](const std::string& file) {
+                    std::error_code error;
+                    return std::filesystem::is_regular_file(folder + file, error);
+                }));
 }
 
 const std::vector<std::string>& PictureClues::of(const std::string& picture) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,14 @@ public:
     static PictureClues parse(const std::string& text);
     // No clues at all when the file cannot be read.
     static PictureClues load(const std::string& path);
+
+    // The clue file for a player's ui languages, most preferred first:
+    // "clues_<name>.txt" for the first of their LanguageNames() whose file
+    // exists, else the English "clues.txt" (also where English comes first).
+    static std::string fileFor(const std::vector<std::string>& uiLanguages,
+                               const std::function<bool(const std::string& file)>& exists);
+    // That file, read from the folder (ending in '/').
+    static PictureClues loadFor(const std::string& folder, const std::vector<std::string>& uiLanguages);
 
     // In order, vague first; none for an unknown picture.
     const std::vector<std::string>& of(const std::string& picture) const;

@@ -405,7 +405,7 @@ void Game::winnerTick() {
     blinkPhase_ = !blinkPhase_;
 }
 
-void Game::guess(const std::string& typed) { guessJudged(IsRightGuess(pictureName_, typed)); }
+void Game::guess(const std::string& typed) { guessJudged(IsRightGuess(pictureName_, typed, guessLanguages_)); }
 
 void Game::guessJudged(bool right) {
     const Player guesser = turn_;

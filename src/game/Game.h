@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Random.h"
@@ -108,6 +109,9 @@ public:
     void winnerTick();
     // The guess box's OK with the text typed (UTF-8), judged here.
     void guess(const std::string& typed);
+    // The player's ui languages, most preferred first ("de-DE", "de"): their
+    // answers are taken besides the English ones, which are always taken.
+    void useGuessLanguages(std::vector<std::string> uiLanguages) { guessLanguages_ = std::move(uiLanguages); }
     void guessJudged(bool right);
     void passTurn();
     // The champions table took the won game at this place.
@@ -144,6 +148,7 @@ private:
     Player turn_ = Player::One;
     bool over_ = false;
     std::optional<Player> guessWinner_;
+    std::vector<std::string> guessLanguages_;
 };
 
 }  // namespace pairlet

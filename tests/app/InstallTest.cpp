@@ -70,6 +70,7 @@ TEST_F(InstallTree, HasTheUsualLayout) {
          {QString("bin/pairlet"), QString("share/pairlet/pairlet.ini"), QString("share/pairlet/blknotes.ico"),
           QString("share/pairlet/rednotes.ico"), QString("share/pairlet/goodbye.wav"), QString("share/pairlet/25.wav"),
           QString("share/pairlet/12lib16.bmp"), QString("share/pairlet/12lib256.bmp"), QString("share/pairlet/clues.txt"),
+          QString("share/pairlet/clues_de.txt"),
           "share/applications/" + id + ".desktop", "share/metainfo/" + id + ".metainfo.xml",
           "share/icons/hicolor/scalable/apps/" + id + ".svg", QString("share/man/man6/pairlet.6"),
           QString("share/doc/pairlet/LICENSE"), QString("share/doc/pairlet/CREDITS")})

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -45,6 +47,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Images.h"
 #include "game/Answers.h"
+#include "game/Clues.h"
 #include "screens/Guess.h"
 
 namespace pairlet {
@@ -496,6 +499,46 @@ TEST(Play, TwoPlayersWinByARightGuessAndTheWinnerBlinksUntilNewGame) {
     EXPECT_EQ(w.panel(Panel::Matches)->foreColour(), windowTextColour());
     EXPECT_EQ(w.panel(Panel::Clicks)->caption(), "0 ");
     EXPECT_FALSE(w.command(Command::Guess)->isEnabled());
+}
+
+// A player whose ui language is German hears the German clues beside the
+// pictures and may name the picture in German; English still counts.
+TEST(Play, APlayerInGermanHearsGermanCluesAndGuessesInGerman) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+    QByteArray ini = defaultIni();
+    Folder folder(&ini);
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("PAIRLET_DATA_DIR") + "/clues_de.txt", folder.path("clues_de.txt")));
+    App app(folder);
+    ASSERT_TRUE(app.window->startUp());
+    app.window->show();
+    MainWindowPeer& w = *app.window;
+    w.action(MenuItem::TwoPlayer)->trigger();
+    const std::string picture = w.game().pictureName();
+
+    const PictureClues german = PictureClues::load(folder.appDir() + "clues_de.txt");
+    ASSERT_FALSE(german.of(picture).empty()) << picture;
+    for (const auto& pair : test::PairsOnBoard(w.game().board())) {
+        if (!w.screenReaderNames().clues().isEmpty()) break;
+        w.game().clickButton(pair[0]);
+        w.game().clickButton(pair[1]);
+    }
+    EXPECT_EQ(w.screenReaderNames().clues().toStdString(), "Clues: " + german.of(picture).front());
+
+    const std::vector<std::string>& words = AnswersIn(picture, "de");
+    const auto notEnglish = std::find_if(words.begin(), words.end(), [&](const std::string& a) { return !IsRightGuess(picture, a); });
+    ASSERT_NE(notEnglish, words.end()) << picture;
+    bool answered = false;
+    {
+        test::ModalDriver driver(typeAndEnter(" " + QString::fromStdString(*notEnglish).toLower() + " ", &answered));
+        QTest::mouseClick(w.command(Command::Guess), Qt::LeftButton);
+    }
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(w.game().guessWinner().has_value()) << *notEnglish;
 }
 
 // Where pairlet.ini is read and written, from start to exit: the program's
