@@ -45,7 +45,7 @@ cleanup() {
   rm -rf "$run"
 }
 trap cleanup EXIT INT TERM
-cp build/tour/bin/* "$run/"
+cp -R build/tour/bin/* "$run/"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -f "$out"/*.png
