@@ -3,10 +3,30 @@
 # .qm files in the data folder's translations/ and installed with the data.
 # Without Qt's Linguist tools (qt6-tools-dev, qt6-l10n-tools) the game is
 # built in English only.
-set(PAIRLET_LANGUAGES de fr es it pt_BR pl ar zh_CN)
+#
+# Every translations/pairlet_<lang>.ts is a language: a new one needs no
+# change here. To start one, configure with -DPAIRLET_NEW_LANGUAGE=<lang>
+# and build update_translations, which writes its .ts.
+file(GLOB PAIRLET_TS_FOUND CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/pairlet_*.ts)
+set(PAIRLET_LANGUAGES "")
+foreach(ts ${PAIRLET_TS_FOUND})
+  get_filename_component(name ${ts} NAME_WE)
+  string(REGEX REPLACE "^pairlet_" "" lang ${name})
+  list(APPEND PAIRLET_LANGUAGES ${lang})
+endforeach()
+set(PAIRLET_NEW_LANGUAGE "" CACHE STRING "A language to start a catalogue for (update_translations)")
+if(PAIRLET_NEW_LANGUAGE)
+  if(NOT PAIRLET_NEW_LANGUAGE MATCHES "^[a-z][a-z][a-z]?(_[A-Z][A-Z]|_[A-Z][a-z][a-z][a-z])?$")
+    message(FATAL_ERROR "PAIRLET_NEW_LANGUAGE=${PAIRLET_NEW_LANGUAGE}: give a language as de, pt_BR or zh_CN")
+  endif()
+  list(APPEND PAIRLET_LANGUAGES ${PAIRLET_NEW_LANGUAGE})
+  list(REMOVE_DUPLICATES PAIRLET_LANGUAGES)
+endif()
 set(PAIRLET_TS_FILES "")
 foreach(lang ${PAIRLET_LANGUAGES})
-  list(APPEND PAIRLET_TS_FILES ${CMAKE_SOURCE_DIR}/translations/pairlet_${lang}.ts)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/translations/pairlet_${lang}.ts)
+    list(APPEND PAIRLET_TS_FILES ${CMAKE_SOURCE_DIR}/translations/pairlet_${lang}.ts)
+  endif()
 endforeach()
 
 find_package(Qt6 QUIET COMPONENTS LinguistTools)
