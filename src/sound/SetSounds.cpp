@@ -16,6 +16,7 @@
 #include "sound/WavCache.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +45,7 @@ constexpr int kLowestRate = 1000;
 constexpr int kHighestRate = 768000;  // libsamplerate takes ratios to 1/256
 constexpr int kMostChannels = 64;
 constexpr long kBlockFrames = 4096;
+constexpr int kLoaderNice = 5;
 
 constexpr double kTrimBelowPeakDb = -50.0;
 constexpr double kTrimKeepSeconds = 0.004;
@@ -124,13 +126,13 @@ double peakOf(const std::vector<float>& s) {
 
 // Leading and trailing silence cut, relative to the sound's peak, keeping a
 // few milliseconds either side so a soft start is not lost.
-void trim(std::vector<float>& s, double peak) {
+void trim(std::vector<float>& s, double peak, int rate) {
     const float floor = float(peak * std::pow(10.0, kTrimBelowPeakDb / 20));
     std::size_t first = 0;
     while (first < s.size() && std::fabs(s[first]) <= floor) ++first;
     std::size_t last = s.size();
     while (last > first && std::fabs(s[last - 1]) <= floor) --last;
-    const std::size_t keep = std::size_t(kTrimKeepSeconds * kPlayRate);
+    const std::size_t keep = std::size_t(kTrimKeepSeconds * rate);
     first = first > keep ? first - keep : 0;
     last = std::min(s.size(), last + keep);
     s = std::vector<float>(s.begin() + std::ptrdiff_t(first), s.begin() + std::ptrdiff_t(last));
@@ -324,11 +326,18 @@ SetClip shape(const std::string& path, int fd, const SetSoundLibraries& librarie
     int rate = 0;
     clip.error = decode(sf, fd, s, rate, cancelled);
     if (!clip.error.empty()) return clip;
+    // Trimmed and cut at the file's own rate first, so only what is kept is
+    // resampled; then again at the play rate, where the resampler's ringing
+    // may have moved the edges a little.
+    const double sourcePeak = peakOf(s);
+    if (!(sourcePeak >= 1.0 / 32768)) return clip.error = silent(), clip;  // NaN included
+    trim(s, sourcePeak, rate);
+    s.resize(std::min(s.size(), std::size_t((kSetClipSeconds + 0.05) * rate)));
     s = resample(sr, s, rate, clip.error);
     if (!clip.error.empty()) return clip;
     const double peak = peakOf(s);
-    if (!(peak >= 1.0 / 32768)) return clip.error = silent(), clip;  // NaN included
-    trim(s, peak);
+    if (!(peak >= 1.0 / 32768)) return clip.error = silent(), clip;
+    trim(s, peak, kPlayRate);
     cap(s);
     fade(s);
     const double gain = gainFor(eb, s);
@@ -497,6 +506,9 @@ void SetSoundLoader::load(std::vector<std::string> paths, Progress progress, Don
     }
     thread_ = std::thread([this, cancelled = flag, paths = std::move(paths), progress = std::move(progress),
                            done = std::move(done)]() mutable {
+        // Below the game's threads: a set loads in the background while the
+        // window and the sounds keep their time.
+        ::setpriority(PRIO_PROCESS, pid_t(::gettid()), std::min(19, ::getpriority(PRIO_PROCESS, 0) + kLoaderNice));
         std::vector<SetClip> clips;
         clips.reserve(paths.size());
         const int total = int(paths.size());

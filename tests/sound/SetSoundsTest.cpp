@@ -124,6 +124,17 @@ TEST(SetSounds, ReadsEveryFormatToOneChannelAtThePlayRate) {
     }
 }
 
+// Files from other encoders (an ID3 tag, libopus's own framing).
+TEST(SetSounds, ReadsFilesFromOtherEncoders) {
+    for (const char* name : {"tone.mp3", "tone.opus"}) {
+        SCOPED_TRACE(name);
+        const SetClip clip = ReadSetClip(std::string(PAIRLET_SET_FIXTURES) + "/" + name);
+        ASSERT_TRUE(clip.samples) << clip.error;
+        EXPECT_NEAR(double(clip.samples->size()) / kPlayRate, 0.8, 0.03);
+        EXPECT_NEAR(loudnessOf(*clip.samples), kSetClipLoudness, 0.5);
+    }
+}
+
 // Quiet, usual and loud inputs, long and short, all at the game's loudness;
 // a peaky sound keeps under the ceiling rather than clip.
 TEST(SetSounds, BringsEverySoundToTheGamesLoudness) {
