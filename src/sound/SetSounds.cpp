@@ -31,7 +31,7 @@ namespace pairlet {
 namespace {
 
 // Bumped whenever the shaping changes, so the cache's old results are made again.
-constexpr std::uint32_t kShapeVersion = 1;
+constexpr std::uint32_t kShapeVersion = 1;  // bump on any change below
 constexpr char kCacheMagic[8] = {'P', 'L', 'T', 'S', 'O', 'U', 'N', 'D'};
 constexpr std::size_t kCacheHeader = sizeof kCacheMagic + 4 + 4;
 constexpr std::size_t kCapSamples = std::size_t(kSetClipSeconds * kPlayRate);
@@ -106,6 +106,20 @@ std::string missingLibrary(const std::string& soname) {
     return QCoreApplication::translate("SetSounds", "cannot be decoded (%1 is not installed)")
         .arg(QString::fromStdString(soname))
         .toStdString();
+}
+
+// What a file's bytes alone make it refused for: kept in the cache like a
+// sound, so a set loaded again needs no decoder for its bad files either.
+// (A missing decoder, a stopped load or a lack of memory is not kept.)
+using Refusal = std::string (*)();
+constexpr Refusal kLastingRefusals[] = {nullptr,  notSound, noChannels, tooManyChannels,
+                                        badRate, tooLong,  noSound,    silent};
+constexpr std::size_t kLastingCount = sizeof kLastingRefusals / sizeof kLastingRefusals[0];
+
+std::uint8_t lastingCodeOf(const std::string& error) {
+    for (std::size_t code = 1; code < kLastingCount; ++code)
+        if (error == kLastingRefusals[code]()) return std::uint8_t(code);
+    return 0;
 }
 
 std::string hex(const QByteArray& bytes) { return bytes.toHex().toStdString(); }
@@ -244,13 +258,17 @@ std::vector<float> resample(const SampleRate& sr, const std::vector<float>& in, 
     return out;
 }
 
-// The gain that brings the sound to kSetClipLoudness with no (true) peak
-// above kSetClipPeak. Integrated loudness needs a 400 ms block; a shorter
-// sound is measured over its own length instead (its mean K-weighted power,
-// as a momentary figure), one with no measurable power by its peak.
-double gainFor(const Ebur128& eb, const std::vector<float>& s) {
+struct Level {
+    double loudness;  // LUFS
+    double truePeak;  // linear
+};
+
+// EBU R128 integrated loudness needs a 400 ms block; a shorter sound is
+// measured over its own length instead (its mean K-weighted power, as a
+// momentary figure), one with no measurable power by its peak.
+Level measure(const Ebur128& eb, const std::vector<float>& s) {
     ebur128_state* st = eb.ebur128_init(1, kPlayRate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
-    if (!st) return 1.0;
+    if (!st) throw std::bad_alloc();
     eb.ebur128_add_frames_float(st, s.data(), s.size());
     double loudness = -HUGE_VAL;
     if (s.size() >= std::size_t(0.4 * kPlayRate)) eb.ebur128_loudness_global(st, &loudness);
@@ -261,18 +279,68 @@ double gainFor(const Ebur128& eb, const std::vector<float>& s) {
     double truePeak = 0;
     eb.ebur128_true_peak(st, 0, &truePeak);
     eb.ebur128_destroy(&st);
-    if (!std::isfinite(loudness)) {
-        // Too short or too quiet to gate: its peak brought to that of a
-        // typical sound at the game's loudness.
-        loudness = 20 * std::log10(std::max(truePeak, 1e-9)) - 6.0;
+    // Too short or too quiet to gate: its peak as that of a typical sound
+    // at the game's loudness.
+    if (!std::isfinite(loudness)) loudness = 20 * std::log10(std::max(truePeak, 1e-9)) - 6.0;
+    return {loudness, truePeak};
+}
+
+// A soft look-ahead limiter, as the game's own sounds had: the gain bends
+// down smoothly over 1.5 ms before a peak and recovers over 80 ms after it,
+// so no sample passes the ceiling and nothing is clipped.
+void limit(std::vector<float>& s, double ceiling) {
+    const std::size_t n = s.size(), radius = std::size_t(0.0015 * kPlayRate), width = 2 * radius + 1;
+    std::vector<float> need(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double a = std::fabs(s[i]);
+        need[i] = a > ceiling ? float(ceiling / a) : 1.0f;
     }
-    double gain = std::pow(10.0, (kSetClipLoudness - loudness) / 20);
-    // A sound whose peaks stand far above its loudness (a click, a drum)
-    // would clip at that gain: it is made quieter instead, as loud as its
-    // peaks allow, never distorted.
+    // The least need within radius, then its moving average over the same
+    // width: never above any need it covers.
+    std::vector<float> low(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t from = i > radius ? i - radius : 0, to = std::min(n, i + radius + 1);
+        low[i] = *std::min_element(need.begin() + std::ptrdiff_t(from), need.begin() + std::ptrdiff_t(to));
+    }
+    const double release = std::exp(-1.0 / (0.08 * kPlayRate));
+    const auto at = [&](std::ptrdiff_t j) { return double(low[std::size_t(std::clamp<std::ptrdiff_t>(j, 0, std::ptrdiff_t(n) - 1))]); };
+    double sum = 0;
+    for (std::size_t k = 0; k < width; ++k) sum += at(std::ptrdiff_t(k) - std::ptrdiff_t(radius));
+    double g = 1.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double smooth = sum / double(width);
+        g = smooth < g ? smooth : smooth - (smooth - g) * release;
+        s[i] = float(s[i] * g);
+        sum += at(std::ptrdiff_t(i + radius + 1)) - at(std::ptrdiff_t(i) - std::ptrdiff_t(radius));
+    }
+}
+
+// Brought to kSetClipLoudness with no true peak above kSetClipPeak: the
+// gain found by measuring, the peaks it would push over the ceiling held
+// by the limiter. A sound whose peaks stand very far above its loudness (a
+// click, a drum) is limited by 9 dB at most and then left quieter rather
+// than squashed; the last step only ever lowers the gain.
+void level(const Ebur128& eb, std::vector<float>& s) {
     const double ceiling = std::pow(10.0, kSetClipPeak / 20);
-    if (truePeak * gain > ceiling) gain = ceiling / truePeak;
-    return gain;
+    const Level start = measure(eb, s);
+    const double mostGain = ceiling / std::max(start.truePeak, 1e-9) * std::pow(10.0, 9.0 / 20);
+    double gain = std::min(std::pow(10.0, (kSetClipLoudness - start.loudness) / 20), mostGain);
+    double hold = std::pow(10.0, (kSetClipPeak - 0.5) / 20);
+    std::vector<float> out;
+    Level now{};
+    for (int pass = 0; pass < 6; ++pass) {
+        out = s;
+        for (float& x : out) x = float(x * gain);
+        limit(out, hold);
+        now = measure(eb, out);
+        const bool loudOk = std::fabs(now.loudness - kSetClipLoudness) <= 0.1 || gain >= mostGain;
+        if (loudOk && now.truePeak <= ceiling) break;
+        if (now.truePeak > ceiling) hold *= ceiling / now.truePeak * 0.99;
+        gain = std::min(gain * std::pow(10.0, (kSetClipLoudness - now.loudness) / 20), mostGain);
+    }
+    if (now.truePeak > ceiling)
+        for (float& x : out) x = float(x * ceiling / now.truePeak);
+    s = std::move(out);
 }
 
 #endif  // PAIRLET_WITH_SET_SOUNDS
@@ -340,10 +408,10 @@ SetClip shape(const std::string& path, int fd, const SetSoundLibraries& librarie
     trim(s, peak, kPlayRate);
     cap(s);
     fade(s);
-    const double gain = gainFor(eb, s);
+    level(eb, s);
     auto samples = std::make_shared<std::vector<std::int16_t>>(s.size());
     for (std::size_t i = 0; i < s.size(); ++i)
-        (*samples)[i] = std::int16_t(std::lround(std::clamp(double(s[i]) * gain * 32767.0, -32768.0, 32767.0)));
+        (*samples)[i] = std::int16_t(std::lround(std::clamp(double(s[i]) * 32767.0, -32768.0, 32767.0)));
     clip.soundKey = soundKeyOf(*samples);
     clip.samples = std::move(samples);
 #else
@@ -360,38 +428,51 @@ std::string cachePath(const std::string& dir, const std::string& fileHash) {
     return dir + fileHash + ".v" + std::to_string(kShapeVersion) + ".pcm";
 }
 
-// The shaped samples kept for the file, or none when the entry is missing or
-// not exactly what was written (never trusted further than its sizes).
-std::shared_ptr<const std::vector<std::int16_t>> readCached(const std::string& path) {
+// What the cache holds for the file: its shaped samples, or why it was
+// refused, or nothing when the entry is missing or not exactly what was
+// written (never trusted further than its sizes).
+struct Cached {
+    std::shared_ptr<const std::vector<std::int16_t>> samples;
+    std::string error;
+    bool found() const { return samples || !error.empty(); }
+};
+
+Cached readCached(const std::string& path) {
     Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW)};
-    if (f.fd < 0) return nullptr;
+    if (f.fd < 0) return {};
     struct stat st {};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
     const std::size_t most = kCacheHeader + kCapSamples * 2;
-    if (st.st_size < off_t(kCacheHeader) || std::size_t(st.st_size) > most) return nullptr;
+    if (st.st_size < off_t(kCacheHeader) || std::size_t(st.st_size) > most) return {};
     std::vector<unsigned char> bytes(std::size_t(st.st_size));
     std::size_t have = 0;
     while (have < bytes.size()) {
         const ssize_t got = ::read(f.fd, bytes.data() + have, bytes.size() - have);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return nullptr;
+        if (got <= 0) return {};
         have += std::size_t(got);
     }
-    if (std::memcmp(bytes.data(), kCacheMagic, sizeof kCacheMagic) != 0) return nullptr;
+    if (std::memcmp(bytes.data(), kCacheMagic, sizeof kCacheMagic) != 0) return {};
     auto u32 = [&](std::size_t at) {
         return std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 | std::uint32_t(bytes[at + 2]) << 16 |
                std::uint32_t(bytes[at + 3]) << 24;
     };
     const std::uint32_t version = u32(sizeof kCacheMagic);
     const std::uint32_t count = u32(sizeof kCacheMagic + 4);
-    if (version != kShapeVersion || count == 0 || count > kCapSamples) return nullptr;
-    if (bytes.size() != kCacheHeader + std::size_t(count) * 2) return nullptr;
+    if (version != kShapeVersion || count > kCapSamples) return {};
+    if (count == 0) {
+        // A refusal: one byte, its code.
+        if (bytes.size() != kCacheHeader + 1 || bytes[kCacheHeader] == 0 || bytes[kCacheHeader] >= kLastingCount)
+            return {};
+        return {nullptr, kLastingRefusals[bytes[kCacheHeader]]()};
+    }
+    if (bytes.size() != kCacheHeader + std::size_t(count) * 2) return {};
     auto samples = std::make_shared<std::vector<std::int16_t>>(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = kCacheHeader + i * 2;
         (*samples)[i] = std::int16_t(std::uint16_t(bytes[at] | bytes[at + 1] << 8));
     }
-    return samples;
+    return {std::move(samples), {}};
 }
 
 bool makeFolder(const std::string& dir) {
@@ -407,9 +488,11 @@ bool makeFolder(const std::string& dir) {
 
 // Written beside its place and renamed over it, so a reader meets either no
 // entry or a whole one. A failure leaves no cache entry, nothing more.
-void writeCached(const std::string& dir, const std::string& path, const std::vector<std::int16_t>& s) {
+void writeCached(const std::string& dir, const std::string& path, const std::vector<std::int16_t>& s,
+                 std::uint8_t refusal) {
     if (!makeFolder(dir)) return;
-    std::vector<unsigned char> bytes(kCacheHeader + s.size() * 2);
+    std::vector<unsigned char> bytes(kCacheHeader + (s.empty() ? 1 : s.size() * 2));
+    if (s.empty()) bytes[kCacheHeader] = refusal;
     std::memcpy(bytes.data(), kCacheMagic, sizeof kCacheMagic);
     auto put32 = [&](std::size_t at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i) bytes[at + i] = (v >> (8 * i)) & 0xff;
@@ -450,15 +533,23 @@ SetClip readOne(const std::string& path, const std::string& cacheDir, const SetS
         if (!clip.error.empty()) return clip;
         const std::string entry = cacheDir.empty() ? std::string() : cachePath(cacheDir, fileHash);
         if (!entry.empty()) {
-            if (auto samples = readCached(entry)) {
-                clip.soundKey = soundKeyOf(*samples);
-                clip.samples = std::move(samples);
+            Cached cached = readCached(entry);
+            if (cached.found()) {
+                if (cached.samples) clip.soundKey = soundKeyOf(*cached.samples);
+                clip.samples = std::move(cached.samples);
+                clip.error = std::move(cached.error);
                 return clip;
             }
         }
         if (decoded) ++*decoded;
         clip = shape(path, f.fd, libraries, cancelled);
-        if (clip.samples && !entry.empty()) writeCached(cacheDir, entry, *clip.samples);
+        if (!entry.empty()) {
+            if (clip.samples) {
+                writeCached(cacheDir, entry, *clip.samples, 0);
+            } else if (const std::uint8_t code = lastingCodeOf(clip.error)) {
+                writeCached(cacheDir, entry, {}, code);
+            }
+        }
     } catch (const std::bad_alloc&) {
         clip = SetClip{path, outOfMemory(), nullptr, {}};
     } catch (const std::exception&) {
@@ -486,7 +577,7 @@ SetSoundLoader::SetSoundLoader(std::string cacheDir, SetSoundLibraries libraries
 SetSoundLoader::~SetSoundLoader() {
     std::lock_guard<std::mutex> lock(threadMutex_);
     cancel();
-    if (thread_.joinable()) thread_.join();
+    for (Run& run : runs_) run.thread.join();
 }
 
 void SetSoundLoader::cancel() {
@@ -497,18 +588,31 @@ void SetSoundLoader::cancel() {
 void SetSoundLoader::load(std::vector<std::string> paths, Progress progress, Done done) {
     std::lock_guard<std::mutex> lock(threadMutex_);
     cancel();
-    // The one before stops at its next block of a few milliseconds.
-    if (thread_.joinable()) thread_.join();
+    // Those that have ended are joined now (at once); the one just
+    // cancelled is left to end by itself.
+    for (auto it = runs_.begin(); it != runs_.end();) {
+        if (it->over->load()) {
+            it->thread.join();
+            it = runs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     auto flag = std::make_shared<std::atomic<bool>>(false);
+    auto over = std::make_shared<std::atomic<bool>>(false);
     {
         std::lock_guard<std::mutex> flagLock(flagMutex_);
         cancelled_ = flag;
     }
-    thread_ = std::thread([this, cancelled = flag, paths = std::move(paths), progress = std::move(progress),
-                           done = std::move(done)]() mutable {
+    std::thread thread([this, cancelled = flag, over, paths = std::move(paths), progress = std::move(progress),
+                        done = std::move(done)]() mutable {
+        struct Over {
+            std::atomic<bool>& over;
+            ~Over() { over.store(true); }
+        } atEnd{*over};
         // Below the game's threads: a set loads in the background while the
         // window and the sounds keep their time.
-        ::setpriority(PRIO_PROCESS, pid_t(::gettid()), std::min(19, ::getpriority(PRIO_PROCESS, 0) + kLoaderNice));
+        ::setpriority(PRIO_PROCESS, id_t(::gettid()), std::min(19, ::getpriority(PRIO_PROCESS, 0) + kLoaderNice));
         std::vector<SetClip> clips;
         clips.reserve(paths.size());
         const int total = int(paths.size());
@@ -521,6 +625,7 @@ void SetSoundLoader::load(std::vector<std::string> paths, Progress progress, Don
         }
         if (done && !cancelled->load()) done(std::move(clips));
     });
+    runs_.push_back(Run{std::move(thread), std::move(over)});
 }
 
 std::string DefaultSoundCacheDir() {

@@ -76,12 +76,19 @@ public:
 private:
     std::string cacheDir_;
     SetSoundLibraries libraries_;
-    std::mutex threadMutex_;  // load() and the destructor
+    std::mutex threadMutex_;  // load(), the threads' list and the destructor
     // The running load's flag; never held while joining, so cancel() may be
     // called from the callbacks.
     std::mutex flagMutex_;
     std::shared_ptr<std::atomic<bool>> cancelled_;
-    std::thread thread_;
+    // Each load's thread and whether it is over; one cancelled stops at its
+    // next block, joined by a later load() or the destructor, so load()
+    // never waits.
+    struct Run {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> over;
+    };
+    std::vector<Run> runs_;
     std::atomic<int> decoded_{0};
 };
 

@@ -16,7 +16,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,22 @@ TEST(SetSounds, BringsEverySoundToTheGamesLoudness) {
                              {.seconds = c.seconds, .amplitude = amplitude, .frequency = c.frequency}),
                   "");
         const SetClip clip = read(path);
+        ASSERT_TRUE(clip.samples) << clip.error;
+        EXPECT_NEAR(loudnessOf(*clip.samples), kSetClipLoudness, 0.5);
+        EXPECT_LE(peakOf(*clip.samples), int(32767 * std::pow(10.0, kSetClipPeak / 20)) + 1);
+    }
+    // A tone with spikes above the ceiling at the game's loudness: the
+    // spikes held by the limiter, the loudness kept.
+    {
+        const int rate = 44100;
+        std::vector<float> spiky = render({.seconds = 1.5, .amplitude = std::pow(10.0, (-20 + 3.01) / 20), .frequency = 997}, rate, 1);
+        for (std::size_t i = 0; i < spiky.size(); i += rate / 8) spiky[i] = 0.95f;
+        SF_INFO spikyInfo{0, rate, 1, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 0, 0};
+        const QString spikyPath = dir.filePath("spiky.wav");
+        SNDFILE* sf = sf_open(spikyPath.toLocal8Bit().constData(), SFM_WRITE, &spikyInfo);
+        sf_writef_float(sf, spiky.data(), sf_count_t(spiky.size()));
+        sf_close(sf);
+        const SetClip clip = read(spikyPath);
         ASSERT_TRUE(clip.samples) << clip.error;
         EXPECT_NEAR(loudnessOf(*clip.samples), kSetClipLoudness, 0.5);
         EXPECT_LE(peakOf(*clip.samples), int(32767 * std::pow(10.0, kSetClipPeak / 20)) + 1);
@@ -351,17 +369,25 @@ TEST(SetSoundLoader, ServesASecondLoadFromTheCache) {
         paths.push_back(p.toStdString());
     }
     paths.push_back(dir.filePath("missing.wav").toStdString());
+    const QString bad = dir.filePath("bad.ogg");
+    writeBytes(bad, "not a sound");
+    paths.push_back(bad.toStdString());
     std::vector<SetClip> first;
     {
         SetSoundLoader loader(cache.toStdString());
         std::vector<int> progress;
         first = loadAll(loader, paths, &progress);
-        EXPECT_EQ(loader.decoded(), 3);
-        EXPECT_EQ(progress, (std::vector<int>{0, 1, 2, 3, 4}));
+        EXPECT_EQ(loader.decoded(), 4);
+        EXPECT_EQ(progress, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     }
-    ASSERT_EQ(first.size(), 4u);
+    ASSERT_EQ(first.size(), 5u);
     EXPECT_EQ(first[3].error, "cannot be opened");
-    ASSERT_EQ(cacheEntries(cache).size(), 3u);
+    EXPECT_EQ(first[4].error, "cannot be decoded (not a sound file)");
+    // The sounds and the refusal; nothing for a file that is not there.
+    ASSERT_EQ(cacheEntries(cache).size(), 4u);
+    std::map<std::string, qint64> sizes;
+    for (const std::string& name : cacheEntries(cache))
+        sizes[name] = QFileInfo(QDir(cache).filePath(QString::fromStdString(name))).size();
     struct stat st {};
     ASSERT_EQ(::stat(cache.toLocal8Bit().constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -377,6 +403,8 @@ TEST(SetSoundLoader, ServesASecondLoadFromTheCache) {
         EXPECT_EQ(*second[i].samples, *first[i].samples);
         EXPECT_EQ(second[i].soundKey, first[i].soundKey);
     }
+    EXPECT_EQ(second[3].error, first[3].error);
+    EXPECT_EQ(second[4].error, first[4].error);
 
     // Each way of damage: cut short, a wrong count, garbage, empty.
     for (const auto& damage : {std::function<QByteArray(QByteArray)>([](QByteArray b) { return b.left(b.size() - 1); }),
@@ -386,25 +414,25 @@ TEST(SetSoundLoader, ServesASecondLoadFromTheCache) {
                                }),
                                std::function<QByteArray(QByteArray)>([](QByteArray b) { return QByteArray(b.size(), 'x'); }),
                                std::function<QByteArray(QByteArray)>([](QByteArray) { return QByteArray(); })}) {
-        QByteArray bytes;
         for (const std::string& name : cacheEntries(cache)) {
             QFile f(QDir(cache).filePath(QString::fromStdString(name)));
             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            bytes = f.readAll();
+            const QByteArray bytes = f.readAll();
             f.resize(0);
             f.seek(0);
             f.write(damage(bytes));
         }
         SetSoundLoader again(cache.toStdString());
         const std::vector<SetClip> third = loadAll(again, paths);
-        EXPECT_EQ(again.decoded(), 3);
+        EXPECT_EQ(again.decoded(), 4);
         for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(*third[i].samples, *first[i].samples);
-        // Made again whole.
-        for (const std::string& name : cacheEntries(cache)) {
-            EXPECT_EQ(QFileInfo(QDir(cache).filePath(QString::fromStdString(name))).size(), bytes.size());
-        }
+        EXPECT_EQ(third[4].error, first[4].error);
+        // Made again whole; no temporary files left.
+        std::map<std::string, qint64> now;
+        for (const std::string& name : cacheEntries(cache))
+            now[name] = QFileInfo(QDir(cache).filePath(QString::fromStdString(name))).size();
+        EXPECT_EQ(now, sizes);
     }
-    EXPECT_EQ(cacheEntries(cache).size(), 3u);  // no temporary files left
 }
 
 // Without its decoder a set's sounds are refused, naming what is missing.
@@ -454,6 +482,26 @@ TEST(SetSoundLoader, StopsWhenCancelled) {
         ended.load(paths, nullptr, [&](std::vector<SetClip>) { finished = true; });
     }  // cancels and joins
     EXPECT_FALSE(finished);
+}
+
+// The shipped set: 26 distinct spoken letters, each short and at the game's
+// loudness.
+TEST(SetSounds, TheShippedLettersAreTwentySixDistinctSounds) {
+    std::vector<std::string> paths;
+    for (char c = 'a'; c <= 'z'; ++c) paths.push_back(std::string(PAIRLET_SOURCE_DATA_DIR) + "/sets/letters/" + c + ".ogg");
+    SetSoundLoader loader("");
+    const std::vector<SetClip> clips = loadAll(loader, paths);
+    std::set<std::string> keys;
+    for (const SetClip& clip : clips) {
+        SCOPED_TRACE(clip.file);
+        ASSERT_TRUE(clip.samples) << clip.error;
+        const double seconds = double(clip.samples->size()) / kPlayRate;
+        EXPECT_GT(seconds, 0.2);
+        EXPECT_LT(seconds, 1.5);
+        EXPECT_NEAR(loudnessOf(*clip.samples), kSetClipLoudness, 0.5);
+        keys.insert(clip.soundKey);
+    }
+    EXPECT_EQ(keys.size(), 26u);
 }
 
 // A clip put in the players' cache plays by its key, for its own length.

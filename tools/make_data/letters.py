@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The shipped set "Letters": the letters A to Z spoken by Festival with the
-voice goodbye.wav has (cmu_us_slt_arctic_hts), slowed a little for clarity,
+voice goodbye.wav has (cmu_us_slt_arctic_hts), spoken slowly for clarity,
 silence trimmed, peak-normalised and encoded as Ogg Vorbis. The game brings
 every set sound to its own loudness when it loads a set, so only the peak is
 set here.
@@ -12,11 +12,12 @@ import subprocess
 import sys
 import tempfile
 
-# How each letter's name is written for the voice: a single capital is
-# sometimes read as a word ("A" as the article).
+# How each letter's name is written for the voice: "A" alone is read as the
+# article, and the dictionary has "aitch" as just "ch" (H alone is right).
+# Checked: every name gives the letter's phones in Festival's dictionary.
 NAMES = {
     "a": "ay", "b": "bee", "c": "see", "d": "dee", "e": "ee", "f": "eff", "g": "gee",
-    "h": "aitch", "i": "eye", "j": "jay", "k": "kay", "l": "ell", "m": "em", "n": "en",
+    "h": "H", "i": "eye", "j": "jay", "k": "kay", "l": "ell", "m": "em", "n": "en",
     "o": "oh", "p": "pee", "q": "cue", "r": "are", "s": "ess", "t": "tee", "u": "you",
     "v": "vee", "w": "double you", "x": "ex", "y": "why", "z": "zee",
 }
@@ -36,10 +37,14 @@ def main():
             shaped = os.path.join(tmp, letter + ".wav")
             with open(text, "w") as f:
                 f.write(name + ".\n")
-            run("text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-o", raw, text)
-            # Slower without a change of pitch; the silence around cut; the
-            # peak at -3 dBFS; 22050 Hz, the rate the game plays at.
-            run("sox", raw, "-r", "22050", "-c", "1", shaped, "tempo", "-s", "0.85",
+            # Slow and clear: the voice's own speaking rate at 0.65 (its
+            # engine lengthens the sounds, the pitch stays).
+            run("text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)",
+                "-eval", '(set! hts_engine_params (append hts_engine_params (list (list "-r" 0.65))))',
+                "-o", raw, text)
+            # The silence around cut; the peak at -3 dBFS; 22050 Hz, the rate
+            # the game plays at.
+            run("sox", raw, "-r", "22050", "-c", "1", shaped,
                 "silence", "1", "0.01", "0.3%", "reverse", "silence", "1", "0.01", "0.3%", "reverse",
                 "pad", "0.01", "0.05", "gain", "-n", "-3")
             out = os.path.join(outdir, letter + ".ogg")
