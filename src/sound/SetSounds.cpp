@@ -13,7 +13,6 @@
 #include <new>
 
 #include "sound/DynamicLibrary.h"
-#include "sound/WavCache.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -198,12 +197,6 @@ const Table& loaded(const std::string& soname) {
     return it->second;
 }
 
-struct Decoders {
-    const SndFile& sndfile;
-    const SampleRate& samplerate;
-    const Ebur128& ebur128;
-};
-
 // The file's first kReadSeconds, mixed to one channel at its own rate.
 std::string decode(const SndFile& sf, int fd, std::vector<float>& mono, int& rate,
                    const std::atomic<bool>* cancelled) {
@@ -251,7 +244,7 @@ std::vector<float> resample(const SampleRate& sr, const std::vector<float>& in, 
     data.output_frames = long(out.size());
     data.src_ratio = ratio;
     if (sr.src_simple(&data, SRC_SINC_MEDIUM_QUALITY, 1) != 0) {
-        error = notSound();
+        error = outOfMemory();  // its one failure with a ratio in range
         return {};
     }
     out.resize(std::size_t(data.output_frames_gen));
@@ -526,9 +519,12 @@ SetClip readOne(const std::string& path, const std::string& cacheDir, const SetS
     SetClip clip;
     clip.file = path;
     try {
-        Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+        // Not blocking on the open: a pipe named like a sound would hold the
+        // thread (and the loader's end) until someone wrote to it.
+        Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
         struct stat st {};
         if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return clip.error = notOpened(), clip;
+        ::fcntl(f.fd, F_SETFL, ::fcntl(f.fd, F_GETFL) & ~O_NONBLOCK);
         const std::string fileHash = hashFile(f.fd, clip.error, cancelled);
         if (!clip.error.empty()) return clip;
         const std::string entry = cacheDir.empty() ? std::string() : cachePath(cacheDir, fileHash);

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "sound/WavCache.h"  // kPlayRate, put
+
 namespace pairlet {
 
 // A set's clip goes where the players read sounds with WavCache::put(key,

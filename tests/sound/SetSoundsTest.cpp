@@ -300,8 +300,12 @@ TEST(SetSounds, RefusesHostileFilesWithAReason) {
             EXPECT_LE(clip.samples->size(), std::size_t(kSetClipSeconds * kPlayRate));
         }
     }
-    // A folder, a missing file.
+    // A folder, a pipe nobody writes to, a device, a missing file.
     EXPECT_EQ(read(dir.path()).error, "cannot be opened");
+    const QString pipe = dir.filePath("pipe.wav");
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_EQ(read(pipe).error, "cannot be opened");
+    EXPECT_EQ(ReadSetClip("/dev/zero").error, "cannot be opened");
     EXPECT_EQ(read(dir.filePath("missing.wav")).error, "cannot be opened");
 }
 
