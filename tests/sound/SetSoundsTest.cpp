@@ -270,11 +270,20 @@ TEST(SetSounds, RefusesHostileFilesWithAReason) {
     QFile whole(flac);
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     const QByteArray flacBytes = whole.readAll();
+    QFile mp3File(QString(PAIRLET_SET_FIXTURES) + "/tone.mp3");
+    ASSERT_TRUE(mp3File.open(QIODevice::ReadOnly));
+    const QByteArray mp3 = mp3File.readAll();
+    std::mt19937 random(7);
+    QByteArray noise(8192, '\0');
+    for (char& c : noise) c = char(random());
     struct Case {
         const char* name;
         QByteArray bytes;
         const char* error;  // "" for a sound read as far as it goes
     } cases[] = {
+        {"noise.mp3", noise, "cannot be decoded (not a sound file)"},
+        {"cut.mp3", mp3.left(mp3.size() / 2), ""},
+        {"mp3-tag-only.mp3", mp3.left(64), "cannot be decoded (not a sound file)"},
         {"text.wav", "These are not the sounds you are looking for.\n", "cannot be decoded (not a sound file)"},
         {"empty.ogg", "", "is empty"},
         {"zero-channels.wav", wavHeader(0, 8000, 16, 16000) + tone16(8000), "cannot be decoded (not a sound file)"},
