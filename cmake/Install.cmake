@@ -18,6 +18,8 @@ file(GLOB PAIRLET_DATA_FILES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/data/*.wav ${CMAKE_SOURCE_DIR}/data/*.ico ${CMAKE_SOURCE_DIR}/data/*.bmp
   ${CMAKE_SOURCE_DIR}/data/clues.txt ${CMAKE_SOURCE_DIR}/data/clues_*.txt)
 install(FILES ${PAIRLET_DATA_FILES} ${CMAKE_SOURCE_DIR}/data/pairlet.ini DESTINATION ${PAIRLET_INSTALL_DATADIR})
+# The shipped sound sets, each a folder of its own.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/sets DESTINATION ${PAIRLET_INSTALL_DATADIR})
 
 # The desktop entry and the AppStream file carry their translations from
 # dist/po/ (gettext, the languages in LINGUAS): the templates get the id and
@@ -107,9 +109,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PAIRLET_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL is loaded when sound starts, so shlibdeps cannot see it. The sound
-# server is spoken to without a library.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.10)")
+# SDL is loaded when sound starts, and the sound sets' decoders when a set
+# is, so shlibdeps cannot see them. The sound server is spoken to without a
+# library.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.10), libsndfile1 (>= 1.1.0), libsamplerate0 (>= 0.1.9), libebur128-1 (>= 1.2.4)")
 # In another language: Qt's own texts (the standard buttons) and the letters
 # the game's fonts lack, Arabic and Chinese. English needs neither.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-core, fonts-noto-cjk")

@@ -40,9 +40,9 @@ fi
 
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 case "$(dpkg-deb -f "$deb" Maintainer)" in *"<"*@*">") ;; *) fail "Maintainer has no address" ;; esac
-# SDL is loaded at run time, out of dpkg-shlibdeps' sight.
+# SDL and the sound sets' decoders are loaded at run time, out of dpkg-shlibdeps' sight.
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libsdl2; do
+for lib in libqt6widgets6 libsdl2 libsndfile1 libsamplerate0 libebur128-1; do
   case "$depends" in *"$lib"*) ;; *) fail "Depends lacks $lib: $depends" ;; esac
 done
 dpkg-deb -e "$deb" "$work/control"
@@ -60,6 +60,7 @@ doc="$root/usr/share/doc/pairlet"
 [ -f "$data/translations/pairlet_de.qm" ] && [ -f "$data/translations/pairlet_ar.qm" ] ||
   fail "the translations did not follow the data to /usr/share/games/pairlet"
 dpkg-deb -f "$deb" Recommends | grep -q 'fonts-noto-core' || fail "no Recommends of the Arabic and Chinese fonts"
+[ -f "$data/sets/letters/set.ini" ] && [ -f "$data/sets/letters/z.ogg" ] || fail "no shipped sets in /usr/share/games/pairlet/sets"
 [ -f "$root/usr/share/man/man6/pairlet.6.gz" ] || fail "the man page is not compressed"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
   fail "no machine-readable copyright file"
