@@ -1,0 +1,107 @@
+#pragma once
+// The program's translations as the tests see them: which languages ship
+// (the catalogues in the build's translations folder, found at run time),
+// a catalogue installed for the length of a test, and the source .ts files
+// read as pairs of English source and translation.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <memory>
+#include <vector>
+
+namespace pairlet::test {
+
+// Beside the program: <data dir>/translations.
+inline QString TranslationsDir() {
+    return qEnvironmentVariable("PAIRLET_DATA_DIR") + QStringLiteral("/translations");
+}
+
+// "de", "pt_BR", ... from pairlet_<lang>.qm in the folder; "en" first when asked.
+inline std::vector<QString> ShippedLanguages(bool withEnglish, const QString& dir = TranslationsDir()) {
+    std::vector<QString> langs;
+    if (withEnglish) langs.push_back(QStringLiteral("en"));
+    const QStringList files =
+        QDir(dir).entryList({QStringLiteral("pairlet_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& f : files) langs.push_back(f.mid(8, f.size() - 8 - 3));
+    return langs;
+}
+
+// pairlet_<lang>.qm installed while it lives ("en": none, the sources are
+// English); the layout direction follows it, as it does in the program.
+class InstalledCatalogue {
+public:
+    InstalledCatalogue(const QString& lang, const QString& dir) {
+        if (lang == QLatin1String("en")) {
+            ok_ = true;
+        } else {
+            translator_ = std::make_unique<QTranslator>();
+            ok_ = translator_->load(QStringLiteral("pairlet_") + lang, dir) &&
+                  QCoreApplication::installTranslator(translator_.get());
+        }
+        QCoreApplication::processEvents();  // the language change reaches the application
+    }
+    ~InstalledCatalogue() {
+        if (translator_) QCoreApplication::removeTranslator(translator_.get());
+        QCoreApplication::processEvents();
+    }
+    InstalledCatalogue(const InstalledCatalogue&) = delete;
+    InstalledCatalogue& operator=(const InstalledCatalogue&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    std::unique_ptr<QTranslator> translator_;
+    bool ok_ = false;
+};
+
+// One message of a .ts file.
+struct TsMessage {
+    QString context;
+    QString source;
+    QString translation;               // singular, or the first plural form
+    QStringList forms;                 // every plural form (numerus)
+    QString type;                      // "", "unfinished", "vanished", "obsolete"
+    bool numerus = false;
+};
+
+// The messages of a .ts file; error set when it is not one.
+inline std::vector<TsMessage> ReadTs(const QString& path, QString* error = nullptr) {
+    std::vector<TsMessage> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error) *error = path + QStringLiteral(": cannot be read");
+        return out;
+    }
+    QXmlStreamReader xml(&f);
+    QString context;
+    TsMessage m;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto n = xml.name();
+            if (n == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (n == QLatin1String("message")) {
+                m = TsMessage{context, {}, {}, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")};
+            } else if (n == QLatin1String("source")) {
+                m.source = xml.readElementText();
+            } else if (n == QLatin1String("translation")) {
+                m.type = xml.attributes().value(QLatin1String("type")).toString();
+                if (!m.numerus) m.translation = xml.readElementText();
+            } else if (n == QLatin1String("numerusform")) {
+                m.forms << xml.readElementText();
+                if (m.forms.size() == 1) m.translation = m.forms.front();
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            out.push_back(m);
+        }
+    }
+    if (xml.hasError() && error) *error = QStringLiteral("%1: %2").arg(path, xml.errorString());
+    return out;
+}
+
+}  // namespace pairlet::test
