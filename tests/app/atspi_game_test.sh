@@ -26,9 +26,13 @@ trap 'rm -rf "$W"' EXIT
 cp "$EXE" "$DATA"/*.wav "$DATA"/*.ico "$DATA"/*.bmp "$DATA"/clues.txt "$W"/ || exit 1
 if [ -n "$LANG_RUN" ]; then
   case "$LANG_RUN" in *[!A-Za-z_]*) echo "FAILED: not a language: $LANG_RUN"; exit 1 ;; esac
-  if [ ! -e "$DATA/translations/pairlet_$LANG_RUN.qm" ] || [ ! -e "$SRC/translations/pairlet_$LANG_RUN.ts" ]; then
-    echo "FAILED: no catalogue pairlet_$LANG_RUN (.qm in $DATA/translations, .ts in translations/)"
+  if [ ! -e "$SRC/translations/pairlet_$LANG_RUN.ts" ]; then
+    echo "FAILED: no catalogue translations/pairlet_$LANG_RUN.ts"
     exit 1
+  fi
+  if [ ! -e "$DATA/translations/pairlet_$LANG_RUN.qm" ]; then
+    echo "SKIPPED: built without translations (no $DATA/translations/pairlet_$LANG_RUN.qm: qt6-tools-dev is needed)"
+    exit 77
   fi
   cp -r "$DATA/translations" "$W"/ || exit 1
   # Qt takes the interface language from LANGUAGE (no locale need be
