@@ -15,10 +15,12 @@
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
+#include "app/Languages.h"
 #include "support/Catalogue.h"
 #include "support/ModalDriver.h"
 #include "screens/ChampionDialogs.h"
@@ -30,6 +32,31 @@ using namespace pairlet;
 using namespace pairlet::test;
 
 namespace {
+
+// The catalogue for lang installed as the program installs it at start-up
+// (with Qt's own for the standard buttons), from dataDir/translations/, and
+// taken out again when the test ends; "en" installs none.
+class InstalledCatalogue {
+public:
+    InstalledCatalogue(const QString& lang, const QString& dataDir) {
+        const InstalledTranslations got = InstallTranslations(dataDir.toStdString() + "/", {lang});
+        ok_ = lang == QLatin1String("en") ? got.game.isEmpty() : !got.game.isEmpty();
+        QCoreApplication::processEvents();  // the layout direction follows the catalogue
+    }
+    ~InstalledCatalogue() {
+        for (QTranslator* t : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QCoreApplication::processEvents();
+    }
+    InstalledCatalogue(const InstalledCatalogue&) = delete;
+    InstalledCatalogue& operator=(const InstalledCatalogue&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
 
 QString Plain(QString text) {
     // A mnemonic's '&' takes no room; "&&" is one '&'.
@@ -135,7 +162,7 @@ struct FitCheck {
         for (QAction* a : bar->actions()) {
             if (!a->isVisible()) continue;
             const QRect at = bar->actionGeometry(a);
-            if (at.isEmpty() || at.right() >= bar->width() || at.bottom() >= bar->height())
+            if (at.isEmpty() || at.left() < 0 || at.right() >= bar->width() || at.bottom() >= bar->height())
                 fault(window, bar, Plain(a->text()), QStringLiteral("the title is off the menu bar"));
             if (QMenu* menu = a->menu()) {
                 menu->ensurePolished();
@@ -316,7 +343,7 @@ void CheckEveryWindow(FitCheck& check) {
 class TranslationFit : public ::testing::TestWithParam<QString> {};
 
 TEST_P(TranslationFit, EveryTextFitsWhereItIsDrawn) {
-    InstalledCatalogue catalogue(GetParam(), TranslationsDir());
+    InstalledCatalogue catalogue(GetParam(), qEnvironmentVariable("PAIRLET_DATA_DIR"));
     ASSERT_TRUE(catalogue.ok()) << GetParam().toStdString();
     FitCheck check{GetParam(), {}};
     CheckEveryWindow(check);

@@ -1,14 +1,12 @@
 #pragma once
 // The program's translations as the tests see them: which languages ship
-// (the catalogues in the build's translations folder, found at run time),
-// a catalogue installed for the length of a test, and the source .ts files
-// read as pairs of English source and translation.
+// (the catalogues in the build's translations folder, found at run time)
+// and the source .ts files read as English sources and their translations.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -30,33 +28,6 @@ inline std::vector<QString> ShippedLanguages(bool withEnglish, const QString& di
     for (const QString& f : files) langs.push_back(f.mid(8, f.size() - 8 - 3));
     return langs;
 }
-
-// pairlet_<lang>.qm installed while it lives ("en": none, the sources are
-// English); the layout direction follows it, as it does in the program.
-class InstalledCatalogue {
-public:
-    InstalledCatalogue(const QString& lang, const QString& dir) {
-        if (lang == QLatin1String("en")) {
-            ok_ = true;
-        } else {
-            translator_ = std::make_unique<QTranslator>();
-            ok_ = translator_->load(QStringLiteral("pairlet_") + lang, dir) &&
-                  QCoreApplication::installTranslator(translator_.get());
-        }
-        QCoreApplication::processEvents();  // the language change reaches the application
-    }
-    ~InstalledCatalogue() {
-        if (translator_) QCoreApplication::removeTranslator(translator_.get());
-        QCoreApplication::processEvents();
-    }
-    InstalledCatalogue(const InstalledCatalogue&) = delete;
-    InstalledCatalogue& operator=(const InstalledCatalogue&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    std::unique_ptr<QTranslator> translator_;
-    bool ok_ = false;
-};
 
 // One message of a .ts file.
 struct TsMessage {
