@@ -13,7 +13,8 @@ struct CommandLine {
     std::string err;      // for stderr
 };
 
-// args are the arguments after the program name.
+// args are the arguments after the program name. The texts are in the
+// language of the catalogues installed, so --help is answered after them.
 CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::string& version);
 
 }  // namespace pairlet

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -59,7 +60,8 @@ MainWindow::MainWindow(Services services)
                    else QApplication::exit(0);
                },
                [](bool closeBox) { FileTypedChampion(closeBox); }}) {
-    setWindowTitle(QStringLiteral("PAIRLET"));
+    //: The main window's title: the game's name, kept as it is unless your script has no capitals.
+    setWindowTitle(tr("PAIRLET"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     styleWindow(this, kGrey);
@@ -109,12 +111,15 @@ void MainWindow::buildControls() {
         commands_[c] = b;
         return b;
     };
-    connect(makeCommand(Command::NewGame, QStringLiteral("New Game")), &SSCommand::clicked, this,
+    //: Top-left button, 126x49 px in a two-player game, Liberation Sans bold 11 px, one line.
+    connect(makeCommand(Command::NewGame, tr("New Game")), &SSCommand::clicked, this,
             [this] { withFocusKept([this] { game_->newGame(); }); });
-    connect(makeCommand(Command::Guess, QStringLiteral("Guess?")), &SSCommand::clicked, this, [this] {
+    //: Middle button of a two-player game, 88x49 px, Liberation Sans bold 11 px, one line.
+    connect(makeCommand(Command::Guess, tr("Guess?")), &SSCommand::clicked, this, [this] {
         if (!game_->inputDropped()) guess();
     });
-    connect(makeCommand(Command::Goodbye, QStringLiteral("Goodbye")), &SSCommand::clicked, this, [this] {
+    //: Top-right button: ends the game. 126x49 px in a two-player game, Liberation Sans bold 11 px, one line.
+    connect(makeCommand(Command::Goodbye, tr("Goodbye")), &SSCommand::clicked, this, [this] {
         if (!game_->inputDropped()) goodbye();  // the ending from outside does it
     });
 
@@ -130,8 +135,10 @@ void MainWindow::buildControls() {
         panel->setBevels(SSPanel::Bevel::Raised, SSPanel::Bevel::Inset);
         panels_[p] = panel;
     }
-    panels_[Panel::Player1]->setCaption(QStringLiteral("Player No.1"));
-    panels_[Panel::Player2]->setCaption(QStringLiteral("Player No.2"));
+    //: Panel of the first player in a two-player game, 65x41 px (inner room 57x33), Liberation Sans bold 11 px, wraps.
+    panels_[Panel::Player1]->setCaption(tr("Player No.1"));
+    //: Panel of the second player in a two-player game, 65x41 px (inner room 57x33), Liberation Sans bold 11 px, wraps.
+    panels_[Panel::Player2]->setCaption(tr("Player No.2"));
     panels_[Panel::Player1]->setForeColour(kRed);
     keyboard_ = std::make_unique<BoardKeyboard>(
         buttons_, static_cast<ControlArea*>(client_), commands_[Command::NewGame], commands_[Command::Goodbye],
@@ -143,14 +150,18 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    newGameAction_ = file->addAction(QStringLiteral("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
+    //: Menu bar title; & marks the access key (Alt+letter).
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    //: File menu item; & marks the access key.
+    newGameAction_ = file->addAction(tr("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
                                      [this] { withFocusKept([this] { game_->newGame(); }); });
-    exitAction_ = file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), this, [this] {
+    //: File menu item; & marks the access key.
+    exitAction_ = file->addAction(tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), this, [this] {
         if (!game_->inputDropped()) exitProgram();
     });
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&0ptions"));
+    //: Menu bar title, written with a zero in English (its access key is Alt+0); & marks the access key.
+    QMenu* options = menuBar()->addMenu(tr("&0ptions"));
     auto add = [this, options](MenuItem m, const QString& caption, QKeySequence key, bool checkable) {
         QAction* a = options->addAction(caption);
         a->setShortcut(key);
@@ -159,26 +170,36 @@ void MainWindow::buildMenus() {
         checks_[m] = false;
         connect(a, &QAction::triggered, this, [this, m] { onMenu(m); });
     };
-    add(MenuItem::Lib16, QStringLiteral("Car&toons"), QKeySequence(Qt::CTRL | Qt::Key_T), true);
-    add(MenuItem::Lib256, QStringLiteral("&Photographs"), QKeySequence(Qt::CTRL | Qt::Key_P), true);
+    //: Options menu item: the picture library of drawings; & marks the access key.
+    add(MenuItem::Lib16, tr("Car&toons"), QKeySequence(Qt::CTRL | Qt::Key_T), true);
+    //: Options menu item: the picture library of photographs; & marks the access key.
+    add(MenuItem::Lib256, tr("&Photographs"), QKeySequence(Qt::CTRL | Qt::Key_P), true);
     options->addSeparator();
-    add(MenuItem::Beginner, QStringLiteral("&12-Buttons (4 x 3)"), QKeySequence(Qt::CTRL | Qt::Key_B), true);
-    add(MenuItem::Intermediate, QStringLiteral("&48-Buttons (8 x 6)"), QKeySequence(Qt::CTRL | Qt::Key_I), true);
+    //: Options menu item: the small board, 4 columns by 3 rows; & marks the access key.
+    add(MenuItem::Beginner, tr("&12-Buttons (4 x 3)"), QKeySequence(Qt::CTRL | Qt::Key_B), true);
+    //: Options menu item: the large board, 8 columns by 6 rows; & marks the access key.
+    add(MenuItem::Intermediate, tr("&48-Buttons (8 x 6)"), QKeySequence(Qt::CTRL | Qt::Key_I), true);
     options->addSeparator();
-    add(MenuItem::TwoPlayer, QStringLiteral("&2-Player Competition"), QKeySequence(Qt::CTRL | Qt::Key_C), true);
+    //: Options menu item: two players take turns; & marks the access key.
+    add(MenuItem::TwoPlayer, tr("&2-Player Competition"), QKeySequence(Qt::CTRL | Qt::Key_C), true);
     options->addSeparator();
-    add(MenuItem::HighScores, QStringLiteral("High &Scores"), QKeySequence(Qt::CTRL | Qt::Key_S), false);
-    resetAction_ = options->addAction(QStringLiteral("&Reset High Scores"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
+    //: Options menu item: shows the champions' table; & marks the access key.
+    add(MenuItem::HighScores, tr("High &Scores"), QKeySequence(Qt::CTRL | Qt::Key_S), false);
+    //: Options menu item: empties the champions' table; & marks the access key.
+    resetAction_ = options->addAction(tr("&Reset High Scores"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
                                       [this] {
                                           if (!game_->inputDropped()) resetHighScores();
                                       });
     setMenuChecked(MenuItem::Beginner, true);
 
-    QMenu* info = menuBar()->addMenu(QStringLiteral("&Info"));
-    info->addAction(QStringLiteral("&About"), QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] {
+    //: Menu bar title; & marks the access key.
+    QMenu* info = menuBar()->addMenu(tr("&Info"));
+    //: Info menu item; & marks the access key.
+    info->addAction(tr("&About"), QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] {
         if (!game_->inputDropped()) ShowAbout(this);
     });
-    info->addAction(QStringLiteral("&How to Play"), QKeySequence(Qt::Key_F1), this, [this] {
+    //: Info menu item; & marks the access key.
+    info->addAction(tr("&How to Play"), QKeySequence(Qt::Key_F1), this, [this] {
         if (!game_->inputDropped()) ShowHowToPlay(this);
     });
 }
@@ -212,7 +233,8 @@ std::vector<std::string> MainWindow::missingDataFiles() const {
 
 bool MainWindow::refuseStart(const QString& why) {
     setBusy(false);
-    messages_.stop(nullptr, why, QStringLiteral("PAIRLET INFORMATION"));
+    //: Title of a message box.
+    messages_.stop(nullptr, why, tr("PAIRLET INFORMATION"));
     ending_.abandon();
     return false;
 }
@@ -221,16 +243,18 @@ bool MainWindow::startUp() {
     setBusy(true);
 
     if (!champions_.load()) {
-        return refuseStart(
-            QStringLiteral("Make sure the PAIRLET.INI file is in the same directory as the PAIRLET.EXE file."));
+        //: Message box: the settings file is missing; the file names stay as they are.
+        return refuseStart(tr("Make sure the PAIRLET.INI file is in the same directory as the PAIRLET.EXE file."));
     }
     game_->useOptions(OptionsOf(champions_.settings().pictureLibrary, champions_.settings().boardSize));
     if (!services_.sharedFolder.empty() && !services_.settingsFile.empty()) {
         setBusy(false);  // no hourglass over the message
         messages_.info(nullptr,
-                       QStringLiteral("The champions are kept in %1: %2 can be changed by other users.")
+                       //: Message box at start-up: %1 is the champions' file, %2 the folder other users may change.
+                       tr("The champions are kept in %1: %2 can be changed by other users.")
                            .arg(displayPath(services_.settingsFile), displayPath(services_.sharedFolder)),
-                       QStringLiteral("PAIRLET INFORMATION"));
+                       //: Title of a message box.
+                       tr("PAIRLET INFORMATION"));
         setBusy(true);
     }
     // A save that waits long for another copy shows the hourglass meanwhile.
@@ -244,8 +268,10 @@ bool MainWindow::startUp() {
     if (!missing.empty()) {
         QStringList names;
         for (const auto& m : missing) names << QString::fromStdString(m);
-        return refuseStart(QStringLiteral("Pairlet cannot start: these files are missing from %1\n\n%2")
-                               .arg(displayPath(services_.appDir), names.join(QStringLiteral(", "))));
+        //: Message box: %1 is the data folder, %2 the missing files' names, between them the separator below.
+        return refuseStart(tr("Pairlet cannot start: these files are missing from %1\n\n%2")
+                               //: What stands between two file names in a list.
+                               .arg(displayPath(services_.appDir), names.join(tr(", "))));
     }
 
     ending_.gameStarted();
@@ -280,20 +306,25 @@ WriteResult MainWindow::writeSettings() {
                            SizeLine(game_->options(), read.boardSize));
 }
 
-void MainWindow::reportWriteFailure(const WriteResult& result, const QString& failed, const QString& where) {
+void MainWindow::reportWriteFailure(const WriteResult& result, const QString& failedAt, const QString& noHome) {
     // No home, no per-user file: the shipped one was played on.
     const std::string& path = champions_.path();
-    const QString text = path.empty() ? failed + QStringLiteral(": there is no home folder (HOME is not set).")
-                                      : QStringLiteral("%1 %2 %3:\n%4")
-                                            .arg(failed, where, displayPath(path), QString::fromStdString(result.error));
-    messages_.stop(this, text, QStringLiteral("PAIRLET INFORMATION"));
+    // The reasons come from the file's side, marked there in "Messages".
+    const QString text = path.empty() ? noHome
+                                      : failedAt.arg(displayPath(path),
+                                                     QCoreApplication::translate("Messages", result.error.c_str()));
+    //: Title of a message box.
+    messages_.stop(this, text, tr("PAIRLET INFORMATION"));
 }
 
 bool MainWindow::save() {
     WriteResult result = writeSettings();
     if (!result.ok && !messages_.open()) {
-        reportWriteFailure(result, QStringLiteral("The champions and settings could not be saved"),
-                           QStringLiteral("to"));
+        reportWriteFailure(result,
+                           //: Message box: %1 is the settings file, %2 the reason (e.g. "Permission denied").
+                           tr("The champions and settings could not be saved to %1:\n%2"),
+                           //: Message box: HOME is the environment variable, kept as it is.
+                           tr("The champions and settings could not be saved: there is no home folder (HOME is not set)."));
     }
     return result.ok;
 }
@@ -339,7 +370,11 @@ void MainWindow::resetHighScores() {
     WriteResult result = champions_.reset(LibraryLine(game_->options(), read.pictureLibrary),
                                           SizeLine(game_->options(), read.boardSize));
     if (!result.ok) {
-        reportWriteFailure(result, QStringLiteral("The champions could not be reset"), QStringLiteral("in"));
+        reportWriteFailure(result,
+                           //: Message box: %1 is the settings file, %2 the reason (e.g. "Permission denied").
+                           tr("The champions could not be reset in %1:\n%2"),
+                           //: Message box: HOME is the environment variable, kept as it is.
+                           tr("The champions could not be reset: there is no home folder (HOME is not set)."));
         return;
     }
     game_->useOptions(OptionsOf(champions_.settings().pictureLibrary, champions_.settings().boardSize));
@@ -403,8 +438,10 @@ void MainWindow::setPanelEnabled(Panel p, bool enabled) { panels_[p]->setEnabled
 void MainWindow::setPanelCount(Panel p, Count what, int n) {
     const QString number = QString::number(n);
     switch (what) {
-    case Count::Clicks: panels_[p]->setCaption(QStringLiteral("Clicks: ") + number); break;
-    case Count::Matches: panels_[p]->setCaption(QStringLiteral("Matches: ") + number); break;
+    //: Bottom-left panel of a one-player game, 169x41 px (inner room 161x33), Liberation Sans bold 11 px; %1 is the count.
+    case Count::Clicks: panels_[p]->setCaption(tr("Clicks: %1").arg(number)); break;
+    //: Bottom-right panel of a one-player game, 169x41 px (inner room 161x33), Liberation Sans bold 11 px; %1 is the count.
+    case Count::Matches: panels_[p]->setCaption(tr("Matches: %1").arg(number)); break;
     case Count::Score: panels_[p]->setCaption(number); break;
     case Count::NewScore: panels_[p]->setCaption(number + QStringLiteral(" ")); break;
     }

@@ -154,8 +154,8 @@ private:
     void guess();
     bool save();
     WriteResult writeSettings();
-    // Tells the player a write failed: what failed, then where or why.
-    void reportWriteFailure(const WriteResult& result, const QString& failed, const QString& where);
+    // Tells the player a write failed: failedAt names the file (%1) and the reason (%2); noHome is for no home folder.
+    void reportWriteFailure(const WriteResult& result, const QString& failedAt, const QString& noHome);
     std::vector<std::string> missingDataFiles() const;
 
     Services services_;

@@ -1,5 +1,6 @@
 #include "app/ScreenReaderNames.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <utility>
@@ -10,7 +11,15 @@ namespace pairlet {
 
 namespace {
 
-QString faceText(Face face) { return face == Face::Up ? QStringLiteral("face up") : QStringLiteral("face down"); }
+// Names and descriptions a screen reader reads; none is shown.
+QString named(const char* text) { return QCoreApplication::translate("ScreenReader", text); }
+
+QString faceText(Face face) {
+    //: Read with a board button: its sound's face is turned up.
+    return face == Face::Up ? named(QT_TRANSLATE_NOOP("ScreenReader", "face up"))
+                            //: Read with a board button: its face is turned down.
+                            : named(QT_TRANSLATE_NOOP("ScreenReader", "face down"));
+}
 
 }  // namespace
 
@@ -24,13 +33,18 @@ QString ScreenReaderNames::buttonName(int index, const BoardLayout& layout) {
     const int columns = layout.columns;
     const int row = index % layout.rows;
     const int column = index / layout.rows;
-    return QStringLiteral("Button %1, row %2, column %3").arg(row * columns + column + 1).arg(row + 1).arg(column + 1);
+    //: A board button's name: %1 is its number along the rows, %2 its row (from the top), %3 its column (from the left).
+    return named(QT_TRANSLATE_NOOP("ScreenReader", "Button %1, row %2, column %3"))
+        .arg(row * columns + column + 1)
+        .arg(row + 1)
+        .arg(column + 1);
 }
 
 void ScreenReaderNames::nameAll() {
     if (named_) return;
     named_ = true;
-    picture_->setAccessibleName(QStringLiteral("Hidden picture"));
+    //: The name of the picture under the buttons.
+    picture_->setAccessibleName(named(QT_TRANSLATE_NOOP("ScreenReader", "Hidden picture")));
     picture_->setAccessibleDescription(clues_);
     nameButtons();
     for (int i = 0; i < kAllButtons; ++i) buttons_[size_t(i)]->setAccessibleDescription(faces_[size_t(i)]);
@@ -40,7 +54,9 @@ void ScreenReaderNames::nameAll() {
 void ScreenReaderNames::nameButtons() {
     const BoardLayout& layout = BoardLayout::of(boardSize_);
     for (int i = 0; i < kAllButtons; ++i) {
-        const QString name = i < layout.buttons ? buttonName(i, layout) : QStringLiteral("Button %1").arg(i + 1);
+        //: The name of a board button not on the board now; %1 is its number.
+        const QString name = i < layout.buttons ? buttonName(i, layout)
+                                                : named(QT_TRANSLATE_NOOP("ScreenReader", "Button %1")).arg(i + 1);
         if (buttons_[size_t(i)]->accessibleName() != name) buttons_[size_t(i)]->setAccessibleName(name);
     }
 }
@@ -55,7 +71,11 @@ void ScreenReaderNames::pictureUncovered(const std::string& picture, int pairsFo
     QStringList readable;
     for (const std::string& clue : pictureClues_.readableOf(picture, pairsFound, pairs))
         readable << QString::fromStdString(clue);
-    const QString clues = readable.isEmpty() ? QString() : QStringLiteral("Clues: ") + readable.join(QStringLiteral("; "));
+    //: The picture's description: %1 is the clues read so far, each after the other with the separator below.
+    const QString clues = readable.isEmpty() ? QString()
+                                             : named(QT_TRANSLATE_NOOP("ScreenReader", "Clues: %1"))
+                                                   //: What stands between two clues in "Clues: %1".
+                                                   .arg(readable.join(named(QT_TRANSLATE_NOOP("ScreenReader", "; "))));
     if (clues == clues_) return;
     clues_ = clues;
     if (named_) picture_->setAccessibleDescription(clues_);
@@ -76,17 +96,24 @@ void ScreenReaderNames::turnChanged() {
         QString name = panel->caption();
         const bool mine = (p == Panel::Player1) == (winner == Winner::Player1);
         const bool toPlay = (p == Panel::Player1) == (game_.turn() == Player::One);
-        if (over && winner == Winner::Tie) name += QStringLiteral(", tie");
-        else if (over && mine) name += QStringLiteral(", winner");
-        else if (!over && game_.twoPlayerMode() && toPlay) name += QStringLiteral(", to play");
+        //: A player's panel's name once a game ends level; %1 is the panel's caption ("Player No.1").
+        if (over && winner == Winner::Tie) name = named(QT_TRANSLATE_NOOP("ScreenReader", "%1, tie")).arg(name);
+        //: The winner's panel's name; %1 is the panel's caption ("Player No.1").
+        else if (over && mine) name = named(QT_TRANSLATE_NOOP("ScreenReader", "%1, winner")).arg(name);
+        //: The panel's name of the player whose turn it is; %1 is the panel's caption ("Player No.1").
+        else if (!over && game_.twoPlayerMode() && toPlay)
+            name = named(QT_TRANSLATE_NOOP("ScreenReader", "%1, to play")).arg(name);
         if (panel->accessibleName() != name) panel->setAccessibleName(name);
     }
     // In two-player mode the count panels show bare numbers: say whose.
     const bool two = game_.twoPlayerMode();
-    const std::pair<Panel, const char*> counts[] = {{Panel::Clicks, "matches of Player No.1"},
-                                                    {Panel::Matches, "matches of Player No.2"}};
+    const std::pair<Panel, const char*> counts[] = {
+        //: The description of the left count panel in a two-player game, which shows a bare number.
+        {Panel::Clicks, QT_TRANSLATE_NOOP("ScreenReader", "matches of Player No.1")},
+        //: The description of the right count panel in a two-player game, which shows a bare number.
+        {Panel::Matches, QT_TRANSLATE_NOOP("ScreenReader", "matches of Player No.2")}};
     for (const auto& [p, whose] : counts) {
-        const QString description = two ? QString::fromLatin1(whose) : QString();
+        const QString description = two ? named(whose) : QString();
         if (panels_.at(p)->accessibleDescription() != description) panels_.at(p)->setAccessibleDescription(description);
     }
 }

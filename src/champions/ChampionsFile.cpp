@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include <QtGlobal>
+
 namespace pairlet {
 
 ChampionsFile::ChampionsFile(std::string path, std::string defaultPath)
@@ -27,7 +29,8 @@ WriteResult ChampionsFile::save(const std::string& pictureLibrary, const std::st
     settings_.pictureLibrary = pictureLibrary;
     settings_.boardSize = boardSize;
     ++saveCount_;
-    if (path_.empty()) return {false, "there is no file to write"};
+    //: The reason a save failed, after "could not be saved to <file>:" on its own line.
+    if (path_.empty()) return {false, QT_TRANSLATE_NOOP("Messages", "there is no file to write")};
     SaveLock lock(path_, SaveLock::kWait, waitNotice_);
     // The base as a read of the file gives it back (names cut to the box's length).
     ChampionsTable baseAsRead = base_;
@@ -50,7 +53,8 @@ WriteResult ChampionsFile::save(const std::string& pictureLibrary, const std::st
 WriteResult ChampionsFile::reset(const std::string& pictureLibrary, const std::string& boardSize) {
     settings_.pictureLibrary = pictureLibrary;
     settings_.boardSize = boardSize;
-    if (path_.empty()) return {false, "there is no file to write"};
+    //: The reason a save failed, after "could not be saved to <file>:" on its own line.
+    if (path_.empty()) return {false, QT_TRANSLATE_NOOP("Messages", "there is no file to write")};
     SaveLock lock(path_, SaveLock::kWait, waitNotice_);
     WriteResult written = ResetSettings(lock, settings_);
     if (written.ok) base_ = settings_.champions;

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QtGlobal>
+
 namespace pairlet {
 
 std::optional<Settings> LoadSettings(const std::string& path) { return LoadSettings(FilePlace(path)); }
@@ -21,7 +23,8 @@ WriteResult SaveSettings(const SaveLock& lock, const std::function<Settings(cons
         bytes = FormatSettings(make(read));
         // What a save writes, the next start must read.
         if (bytes.size() > kMaxSettingsBytes) return WriteResult{false, std::strerror(EFBIG)};
-        if (!ParseSettings(bytes)) return WriteResult{false, "the new file could not be read back"};
+        //: The reason a save failed, after "could not be saved to <file>:" on its own line.
+        if (!ParseSettings(bytes)) return WriteResult{false, QT_TRANSLATE_NOOP("Messages", "the new file could not be read back")};
         return WriteResult{};
     });
 }
@@ -30,7 +33,8 @@ WriteResult SaveSettings(const SaveLock& lock, const Settings& s) {
     const std::string bytes = FormatSettings(s);
     // What a save writes, the next start must read.
     if (bytes.size() > kMaxSettingsBytes) return {false, std::strerror(EFBIG)};
-    if (!ParseSettings(bytes)) return {false, "the new file could not be read back"};
+    //: The reason a save failed, after "could not be saved to <file>:" on its own line.
+    if (!ParseSettings(bytes)) return {false, QT_TRANSLATE_NOOP("Messages", "the new file could not be read back")};
     return ReplaceFile(lock, bytes);
 }
 
@@ -53,7 +57,8 @@ WriteResult ResetSettings(const SaveLock& lock, Settings& s) {
     WriteResult written = SaveSettings(lock, fresh);
     if (!written.ok) return written;
     std::optional<Settings> loaded = LoadSettings(lock.place());
-    if (!loaded) return {false, "the new file could not be read back"};
+    //: The reason a save failed, after "could not be saved to <file>:" on its own line.
+    if (!loaded) return {false, QT_TRANSLATE_NOOP("Messages", "the new file could not be read back")};
     s = *loaded;
     return {};
 }

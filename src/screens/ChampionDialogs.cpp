@@ -71,9 +71,11 @@ ChampDialog::ChampDialog(QWidget* parent, ChampionContext& ctx)
     QWidget* client = this->client();
 
     // No title bar: the name is for screen readers.
-    setAccessibleName(QStringLiteral("New champion"));
+    //: The name box's name, read by screen readers (the box has no title bar).
+    setAccessibleName(tr("New champion"));
     smile(client, 8, 8);
-    auto* label = new QLabel(QStringLiteral("You are a Champion!! Enter Your Name"), client);
+    //: Label 169x33 px, two centred lines at most, Liberation Sans bold 13 px.
+    auto* label = new QLabel(tr("You are a Champion!! Enter Your Name"), client);
     label->setGeometry(56, 8, 169, 33);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -93,7 +95,8 @@ ChampDialog::ChampDialog(QWidget* parent, ChampionContext& ctx)
     txtChamp_->setPalette(yellow);
     label->setBuddy(txtChamp_);  // names the box for screen readers (labelled-by)
 
-    cmdOk_ = new DialogButton(QStringLiteral("OK"), client);
+    //: Button 217x25 px, Liberation Sans bold 11 px.
+    cmdOk_ = new DialogButton(tr("OK"), client);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setGeometry(32, 80, 217, 25);
     cmdOk_->setDefault(true);
@@ -134,15 +137,22 @@ void ChampDialog::okClicked() {
     case NameProblem::None:
         return;
     case NameProblem::Empty:
-        ctx_.messages.stop(this, QStringLiteral("Please type in your name"), QStringLiteral("No Name"));
+        //: Message box: the champion's name is empty.
+        ctx_.messages.stop(this, tr("Please type in your name"),
+                           //: Title of the message box: the champion's name is empty.
+                           tr("No Name"));
         break;
     case NameProblem::TooLong:
-        ctx_.messages.stop(this, QStringLiteral("Please use less than 17 characters"),
-                           QStringLiteral("Name To Long"));
+        //: Message box: the champion's name is over 16 characters.
+        ctx_.messages.stop(this, tr("Please use less than 17 characters"),
+                           //: Title of the message box: the name is too long (spelled "To" in English, kept).
+                           tr("Name To Long"));
         break;
     case NameProblem::Comma:
-        ctx_.messages.stop(this, QStringLiteral("Please do not use a comma in your name"),
-                           QStringLiteral("Don't Use Commas"));
+        //: Message box: the champion's name has a comma, which the champions' file cannot keep.
+        ctx_.messages.stop(this, tr("Please do not use a comma in your name"),
+                           //: Title of the message box: the name has a comma.
+                           tr("Don't Use Commas"));
         break;
     }
     txtChamp_->setFocus();
@@ -154,16 +164,19 @@ TopTenDialog::TopTenDialog(QWidget* parent, const ChampionsTable& table, int fir
       firstRow_(firstRow),
       highlighted_(highlighted) {
     setObjectName(QStringLiteral("TopTen"));
-    setWindowTitle(QStringLiteral("PAIRLET CHAMPS"));
+    //: Title of the champions' table window (257 px wide).
+    setWindowTitle(tr("PAIRLET CHAMPS"));
     styleWindow(this, kGrey);
     setFixedSize(257, 273);
 
     for (int i = 0; i < 5; ++i) smile(this, 16 + 48 * i, 8);
 
     grid_ = new ChampionsGrid(this);
-    QLabel* lblName = boxLabel(grid_, QRect(8, 48, 121, 17), QStringLiteral("Name"));
+    //: Column header 121x17 px, Liberation Sans bold 11 px.
+    QLabel* lblName = boxLabel(grid_, QRect(8, 48, 121, 17), tr("Name"));
     setFill(lblName, kHeaderYellow, true);
-    QLabel* lblScore = boxLabel(grid_, QRect(128, 48, 121, 17), QStringLiteral("Score"));
+    //: Column header 121x17 px, Liberation Sans bold 11 px.
+    QLabel* lblScore = boxLabel(grid_, QRect(128, 48, 121, 17), tr("Score"));
     setFill(lblScore, kHeaderYellow, true);
     for (int i = 0; i < 10; ++i) {
         lblNames_[i] = boxLabel(grid_, QRect(8, 64 + 16 * i, 121, 17), QString());
@@ -175,7 +188,8 @@ TopTenDialog::TopTenDialog(QWidget* parent, const ChampionsTable& table, int fir
     grid_->setHighlighted(highlighted_);
     (new TableFrame(this))->raise();
 
-    cmdOk_ = new DialogButton(QStringLiteral("OK"), this);
+    //: Button 241x29 px, Liberation Sans bold 11 px.
+    cmdOk_ = new DialogButton(tr("OK"), this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setGeometry(8, 236, 241, 29);
     cmdOk_->setDefault(true);

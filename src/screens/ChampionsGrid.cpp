@@ -33,7 +33,8 @@ void ChampionsGrid::setLabels(QLabel* nameHeader, QLabel* scoreHeader, const std
 }
 
 QString ChampionsGrid::header(int column) const {
-    if (column == 0) return QStringLiteral("Rank");
+    //: Read by screen readers: the champions' table's first column, the places 1 to 10.
+    if (column == 0) return tr("Rank");
     const QLabel* label = column == 1 ? nameHeader_ : scoreHeader_;
     return label ? label->text() : QString();
 }
@@ -56,8 +57,10 @@ QRect ChampionsGrid::cellRect(int row, int column) const {
 QString ChampionsGrid::spoken() const {
     QStringList rows;
     for (int r = 0; r < kRows; ++r) {
-        QString row = cell(r, 0) + QStringLiteral(", ") + cell(r, 1) + QStringLiteral(", ") + cell(r, 2);
-        if (r == highlighted_) row += QStringLiteral(", new");
+        //: Read by screen readers: a row of the champions' table; %1 is the place, %2 the name, %3 the score.
+        QString row = tr("%1, %2, %3").arg(cell(r, 0), cell(r, 1), cell(r, 2));
+        //: Read by screen readers: the row just filed; %1 is the row as above.
+        if (r == highlighted_) row = tr("%1, new").arg(row);
         rows << row + QLatin1Char('.');
     }
     return rows.join(QLatin1Char(' '));
@@ -137,7 +140,8 @@ public:
     ChampionsGrid* grid() const { return static_cast<ChampionsGrid*>(widget()); }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return QStringLiteral("Champions");
+        //: Read by screen readers: the champions' table's name.
+        if (t == QAccessible::Name) return ChampionsGrid::tr("Champions");
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return int(cells_.size()); }

@@ -1,5 +1,6 @@
 #include "screens/Guess.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,10 +19,12 @@ public:
         : TitlelessDialog(parent, QSize(257, 111)), judge_(std::move(judge)) {
         setObjectName(QStringLiteral("Guess"));
         // No title bar: the name is for screen readers.
-        setAccessibleName(QStringLiteral("Guess the picture"));
+        //: The guess box's name, read by screen readers (the box has no title bar).
+        setAccessibleName(QCoreApplication::translate("Guess", "Guess the picture"));
         QWidget* client = this->client();
 
-        auto* lblGuess = new QLabel(QStringLiteral("Type in what the picture is:"), client);
+        //: Label over the guess's text box, 241x25 px, Liberation Sans bold 16 px, one line.
+        auto* lblGuess = new QLabel(QCoreApplication::translate("Guess", "Type in what the picture is:"), client);
         lblGuess->setObjectName(QStringLiteral("lblGuess"));
         lblGuess->setGeometry(8, 8, 289, 25);
         lblGuess->setFont(uiFont(12));
@@ -41,14 +44,16 @@ public:
         lblGuess->setBuddy(txtGuess_);
         txtGuess_->setAccessibleDescription(clues);
 
-        auto* cmdCancel = new DialogButton(QStringLiteral("Cancel"), client);
+        //: Button 113x33 px, Liberation Sans bold 13 px.
+        auto* cmdCancel = new DialogButton(QCoreApplication::translate("Guess", "Cancel"), client);
         cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
         cmdCancel->setGeometry(8, 72, 113, 33);
         cmdCancel->setFont(uiFont(9.75));
         cmdCancel->setCancel(true);
         connect(cmdCancel, &SSCommand::clicked, this, &QDialog::reject);
 
-        auto* cmdOk = new DialogButton(QStringLiteral("OK"), client);
+        //: Button 113x33 px, Liberation Sans bold 13 px.
+        auto* cmdOk = new DialogButton(QCoreApplication::translate("Guess", "OK"), client);
         cmdOk->setObjectName(QStringLiteral("cmdOk"));
         cmdOk->setGeometry(136, 72, 113, 33);
         cmdOk->setFont(uiFont(9.75));

@@ -1,5 +1,6 @@
 #include "screens/HelpAbout.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,34 +16,43 @@ namespace pairlet {
 
 namespace {
 
-struct HelpPieces {
+struct HelpParagraph {
     const char* heading;
-    const char* body[8];  // unused places stay null
+    const char* body;
 };
 
-// The pieces carry their own blanks, the double ones included.
-const HelpPieces kHelp[3] = {
-    {"HOW TO WIN",
-     {"Uncover the picture under the buttons ",
-      "and you win.  The fewer mouse clicks it takes ",
-      "to uncover the picture the better."}},
-    {"SINGLE PLAYER MODE",
-     {"Click on a button with the left mouse button and ",
-      "a sound and animation will play.  Click on another ",
-      "button with the left mouse button and another ",
-      "sound and animation will play.  If the sounds and ",
-      "animations match the buttons will dissapear and ",
-      "a portion of the picture under the buttons will ",
-      "be displayed."}},
-    {"TWO PLAYER COMPETITION",
-     {"Each player takes turns picking sets of buttons. ",
-      "When a player finds a match they get another ",
-      "play.  If a player believes they know what the ",
-      "picture is under the buttons they may attempt a ",
-      "guess by clicking on the Guess button.  The ",
-      "player with the most matches once the picture is ",
-      "uncovered or the player that can guess what the ",
-      "picture is, is the winner."}},
+// The texts keep the double blanks between their sentences.
+const HelpParagraph kHelp[3] = {
+    //: How to Play: a heading, label 377 px wide, Liberation Sans bold 11 px.
+    {QT_TRANSLATE_NOOP("HowToPlay", "HOW TO WIN"),
+     //: How to Play: the text under "HOW TO WIN", wrapped in a label 377x41 px (3 lines), Liberation Sans bold 11 px.
+     QT_TRANSLATE_NOOP("HowToPlay",
+                       "Uncover the picture under the buttons "
+                       "and you win.  The fewer mouse clicks it takes "
+                       "to uncover the picture the better.")},
+    //: How to Play: a heading, label 377 px wide, Liberation Sans bold 11 px.
+    {QT_TRANSLATE_NOOP("HowToPlay", "SINGLE PLAYER MODE"),
+     //: How to Play: the text under "SINGLE PLAYER MODE", wrapped in a label 377x81 px (6 lines), Liberation Sans bold 11 px.
+     QT_TRANSLATE_NOOP("HowToPlay",
+                       "Click on a button with the left mouse button and "
+                       "a sound and animation will play.  Click on another "
+                       "button with the left mouse button and another "
+                       "sound and animation will play.  If the sounds and "
+                       "animations match the buttons will dissapear and "
+                       "a portion of the picture under the buttons will "
+                       "be displayed.")},
+    //: How to Play: a heading, label 377 px wide, Liberation Sans bold 11 px.
+    {QT_TRANSLATE_NOOP("HowToPlay", "TWO PLAYER COMPETITION"),
+     //: How to Play: the text under "TWO PLAYER COMPETITION", wrapped in a label 377x97 px (7 lines), Liberation Sans bold 11 px. "Guess" is the button's name ("Guess?").
+     QT_TRANSLATE_NOOP("HowToPlay",
+                       "Each player takes turns picking sets of buttons. "
+                       "When a player finds a match they get another "
+                       "play.  If a player believes they know what the "
+                       "picture is under the buttons they may attempt a "
+                       "guess by clicking on the Guess button.  The "
+                       "player with the most matches once the picture is "
+                       "uncovered or the player that can guess what the "
+                       "picture is, is the winner.")},
 };
 
 // A window with only a title: closed by its default button (Enter) or
@@ -75,7 +85,8 @@ protected:
         icon->setGeometry(left, top, 41, 41);
         icon->setPicture(QPixmap::fromImage(readImage(QStringLiteral(":/pairlet/pairlet.png"), "PNG")));
         icon->setFocusPolicy(Qt::NoFocus);
-        icon->setAccessibleName(QStringLiteral("Pairlet icon"));
+        //: Read by screen readers: the game's icon on the How to Play and About windows.
+        icon->setAccessibleName(QCoreApplication::translate("HowToPlay", "Pairlet icon"));
         return icon;
     }
 
@@ -93,7 +104,8 @@ protected:
 class HelpWindow final : public InfoWindow {
 public:
     explicit HelpWindow(QWidget* parent)
-        : InfoWindow(parent, QStringLiteral("HelpMe"), QStringLiteral("HOW TO PLAY PAIRLET"), 481,
+        //: Title of the How to Play window (481 px wide).
+        : InfoWindow(parent, QStringLiteral("HelpMe"), QCoreApplication::translate("HowToPlay", "HOW TO PLAY PAIRLET"), 481,
                      321, kGrey) {
         const int tops[3] = {8, 64, 160};
         const int heights[3] = {41, 81, 97};
@@ -111,7 +123,8 @@ public:
             label->setPalette(text);
             labels_[i] = label;
         }
-        addDefaultButton(QStringLiteral("cmdOk"), QStringLiteral("Return to Game"),
+        //: Button 437x29 px, Liberation Sans bold 11 px.
+        addDefaultButton(QStringLiteral("cmdOk"), QCoreApplication::translate("HowToPlay", "Return to Game"),
                          QRect(20, 280, 437, 29));
     }
 
@@ -127,15 +140,20 @@ private:
 class AboutWindow final : public InfoWindow {
 public:
     explicit AboutWindow(QWidget* parent)
-        : InfoWindow(parent, QStringLiteral("about"), QStringLiteral("ABOUT PAIRLET"), 234, 249,
+        //: Title of the About window (234 px wide).
+        : InfoWindow(parent, QStringLiteral("about"), QCoreApplication::translate("About", "ABOUT PAIRLET"), 234, 249,
                      faceColour()) {
         addIcon(QStringLiteral("Command3D1"), 8, 8);
-        addLabel(QStringLiteral("Label1"), QStringLiteral("PAIRLET"), QRect(56, 16, 161, 17), 12);
-        addLabel(QStringLiteral("Label2"), QStringLiteral("Version 5.0"), QRect(56, 32, 161, 17),
+        //: About: the game's name, label 161x17 px, Liberation Sans bold 16 px; kept as it is unless your script has no capitals.
+        addLabel(QStringLiteral("Label1"), QCoreApplication::translate("About", "PAIRLET"), QRect(56, 16, 161, 17), 12);
+        //: About: label 161x17 px, Liberation Sans bold 13 px.
+        addLabel(QStringLiteral("Label2"), QCoreApplication::translate("About", "Version 5.0"), QRect(56, 32, 161, 17),
                  9.75);
-        addLabel(QStringLiteral("Label4"), QStringLiteral("A MultiMedia Game of Concentration"),
+        //: About: label 161x25 px (two lines at most), Liberation Sans bold 11 px.
+        addLabel(QStringLiteral("Label4"), QCoreApplication::translate("About", "A MultiMedia Game of Concentration"),
                  QRect(56, 72, 161, 25), 8);
-        addDefaultButton(QStringLiteral("Command1"), QStringLiteral("OK"), QRect(64, 200, 105, 33));
+        //: Button 105x33 px, Liberation Sans bold 11 px.
+        addDefaultButton(QStringLiteral("Command1"), QCoreApplication::translate("About", "OK"), QRect(64, 200, 105, 33));
     }
 
     void load() { placeModal(this); }
@@ -168,12 +186,9 @@ void showModal(QWidget* parent) {
 
 QString HelpText(int label) {
     if (label < 1 || label > 3) return {};
-    const HelpPieces& pieces = kHelp[label - 1];
-    QString text = QString::fromLatin1(pieces.heading) + QChar(13);
-    for (const char* piece : pieces.body) {
-        if (piece) text += QString::fromLatin1(piece);
-    }
-    return text;
+    const HelpParagraph& paragraph = kHelp[label - 1];
+    return QCoreApplication::translate("HowToPlay", paragraph.heading) + QChar(13) +
+           QCoreApplication::translate("HowToPlay", paragraph.body);
 }
 
 void ShowHowToPlay(QWidget* parent) { showModal<HelpWindow>(parent); }

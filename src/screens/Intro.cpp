@@ -1,6 +1,7 @@
 #include "screens/Intro.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 
@@ -29,7 +30,8 @@ public:
           player_(player),
           random_(random) {
         setObjectName(QStringLiteral("intro"));
-        setWindowTitle(QStringLiteral("WELCOME TO PAIRLET"));
+        //: Title of the opening window (337 px wide).
+        setWindowTitle(QCoreApplication::translate("Intro", "WELCOME TO PAIRLET"));
         setModal(true);
         setFixedSize(kWidth, kHeight);
         styleWindow(this, faceColour());
@@ -43,7 +45,8 @@ public:
         pnlTop_->setObjectName(QStringLiteral("pnlTop"));
         pnlTop_->setGeometry(8, 8, 273, 25);
         pnlTop_->setBevels(SSPanel::Bevel::Raised, SSPanel::Bevel::None);
-        pnlTop_->setCaption(QStringLiteral("PAIRLET"));
+        //: The game's name on the opening window, panel 273x25 px; kept as it is unless your script has no capitals.
+        pnlTop_->setCaption(QCoreApplication::translate("Intro", "PAIRLET"));
         pnlTop_->setForeColour(kBlack);
 
         // A sibling lying over pnlTitle, so both captions read as one title.
@@ -51,14 +54,16 @@ public:
         pnlBottom_->setObjectName(QStringLiteral("pnlBottom"));
         pnlBottom_->setGeometry(32, 40, 273, 25);
         pnlBottom_->setBevels(SSPanel::Bevel::Raised, SSPanel::Bevel::None);
-        pnlBottom_->setCaption(QStringLiteral("A MultiMedia Game of Concentration"));
+        //: Under the game's name on the opening window, panel 273x25 px (inner room 269x21), Liberation Sans bold 11 px.
+        pnlBottom_->setCaption(QCoreApplication::translate("Intro", "A MultiMedia Game of Concentration"));
         pnlBottom_->setForeColour(kBlack);
         pnlBottom_->raise();
 
         auto* btnCon = new SSCommand(this);
         btnCon->setObjectName(QStringLiteral("btnCon"));
         btnCon->setGeometry(24, 85, 289, 33);
-        btnCon->setCaption(QStringLiteral("CONTINUE"));
+        //: Button 289x33 px, Liberation Sans bold 11 px.
+        btnCon->setCaption(QCoreApplication::translate("Intro", "CONTINUE"));
         connect(btnCon, &SSCommand::clicked, this, [this] { onContinue(); });
 
         // The player may report from inside its own calls; handling the end
@@ -151,14 +156,17 @@ QColor IntroCaptionColour(int k) {
 }
 
 QString IntroTitle() {
-    return QStringLiteral("Pairlet") + QChar(13) + QStringLiteral("Version 3.2");
+    //: The opening window's title panel, two lines; \r breaks the line. 289x65 px.
+    return QCoreApplication::translate("Intro", "Pairlet\rVersion 3.2");
 }
 
 void ShowIntro(QWidget* parent, const std::string& appDir, WavePlayer& player, Random& random,
                Messages& messages, int colourDepth) {
     if (colourDepth < 8) {
-        messages.info(parent, QStringLiteral("Sounds-N-Pairlet runs best using 256 Colors or more"),
-                      QStringLiteral("SOUNDS-N-PAIRLET INFORMATION"));
+        //: Message box on a screen of 16 colours or fewer.
+        messages.info(parent, QCoreApplication::translate("Intro", "Sounds-N-Pairlet runs best using 256 Colors or more"),
+                      //: Title of a message box.
+                      QCoreApplication::translate("Intro", "SOUNDS-N-PAIRLET INFORMATION"));
     }
     QPointer<IntroWindow> intro = new IntroWindow(parent, appDir, player, random);
     intro->load();

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QtGlobal>
+
 namespace pairlet {
 namespace {
 
@@ -317,7 +319,8 @@ WriteResult ReplaceFile(const SaveLock& lock, size_t maxBytes, const ComposeByte
         ::fsync(place.folder());
         return {};
     }
-    return {false, "other copies of Pairlet kept replacing it"};
+    //: The reason a save failed, after "could not be saved to <file>:" on its own line.
+    return {false, QT_TRANSLATE_NOOP("Messages", "other copies of Pairlet kept replacing it")};
 }
 
 void SetBeforeFlushHook(std::function<void()> hook) { beforeFlush() = std::move(hook); }

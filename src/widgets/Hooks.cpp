@@ -1,5 +1,7 @@
 #include "widgets/Hooks.h"
 
+#include <QApplication>
+
 #include "widgets/Accessibility.h"
 #include "widgets/FocusRing.h"
 #include "widgets/OwnerActivation.h"
@@ -7,6 +9,9 @@
 namespace pairlet {
 
 void installHooks() {
+    // Only a widgets application has windows to hook; --help is answered
+    // with a bare core application.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     installAccessibility();
     installFocusRing();
     installOwnerActivation();
