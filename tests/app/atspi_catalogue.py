@@ -38,7 +38,19 @@ def plural_form(lang, n):
 
 
 def _text(element):
-    return "" if element is None else "".join(element.itertext())
+    """An element's text, with <byte value="xd"/> (a control character XML
+    cannot carry) put back."""
+    if element is None:
+        return ""
+    out = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            v = child.get("value", "0")
+            out += chr(int(v[1:], 16) if v.startswith("x") else int(v))
+        else:
+            out += _text(child)
+        out += child.tail or ""
+    return out
 
 
 class Catalogue:

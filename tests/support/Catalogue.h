@@ -39,6 +39,28 @@ struct TsMessage {
     bool numerus = false;
 };
 
+// An element's text, with the characters .ts files write as
+// <byte value="xd"/> (controls XML cannot carry) put back.
+inline QString ReadTsText(QXmlStreamReader& xml) {
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+            const QString v = xml.attributes().value(QLatin1String("value")).toString();
+            const uint code = v.startsWith(u'x') ? v.mid(1).toUInt(nullptr, 16) : v.toUInt();
+            text += QChar(char16_t(code));
+            xml.skipCurrentElement();
+        } else if (xml.isStartElement()) {
+            xml.skipCurrentElement();
+        } else if (xml.isEndElement()) {
+            break;
+        }
+    }
+    return text;
+}
+
 // The messages of a .ts file; error set when it is not one.
 inline std::vector<TsMessage> ReadTs(const QString& path, QString* error = nullptr) {
     std::vector<TsMessage> out;
@@ -55,16 +77,16 @@ inline std::vector<TsMessage> ReadTs(const QString& path, QString* error = nullp
         if (xml.isStartElement()) {
             const auto n = xml.name();
             if (n == QLatin1String("name")) {
-                context = xml.readElementText();
+                context = ReadTsText(xml);
             } else if (n == QLatin1String("message")) {
                 m = TsMessage{context, {}, {}, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")};
             } else if (n == QLatin1String("source")) {
-                m.source = xml.readElementText();
+                m.source = ReadTsText(xml);
             } else if (n == QLatin1String("translation")) {
                 m.type = xml.attributes().value(QLatin1String("type")).toString();
-                if (!m.numerus) m.translation = xml.readElementText();
+                if (!m.numerus) m.translation = ReadTsText(xml);
             } else if (n == QLatin1String("numerusform")) {
-                m.forms << xml.readElementText();
+                m.forms << ReadTsText(xml);
                 if (m.forms.size() == 1) m.translation = m.forms.front();
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {

@@ -21,7 +21,10 @@
 #include <functional>
 #include <map>
 
+#if __has_include("app/Languages.h")
 #include "app/Languages.h"
+#define PAIRLET_HAS_LANGUAGES 1
+#endif
 #include "support/MainWindowPeer.h"
 #include "widgets/Dialogs.h"
 #include "system/Files.h"
@@ -252,7 +255,9 @@ int main(int argc, char** argv) {
     QtMessages messages;
     const std::string appDir = executableDir();
     // In the player's language, as the program (tools/screenshots.sh --lang).
+#ifdef PAIRLET_HAS_LANGUAGES
     InstallTranslations(appDir, QLocale::system().uiLanguages());
+#endif
 
     MainWindowPeer* w = nullptr;
     Tour tour(outdir, w);
