@@ -90,9 +90,8 @@ struct FitCheck {
     int checked = 0;  // texts measured
 
     void fault(const QString& window, const QWidget* w, const QString& text, const QString& why) {
-        const QString name = w ? QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()),
-                                                                 w->objectName())
-                               : QString();
+        QString name = w ? QString::fromLatin1(w->metaObject()->className()) : QString();
+        if (w && !w->objectName().isEmpty()) name += QStringLiteral(" \"%1\"").arg(w->objectName());
         faults.push_back(QStringLiteral("[%1] %2: %3 \"%4\": %5").arg(lang, window, name, text, why).toStdString());
     }
 
