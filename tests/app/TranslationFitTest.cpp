@@ -352,7 +352,28 @@ void CheckEveryWindow(FitCheck& check) {
                             })});
         CheckChampion(&w, 9, ctx);
     }
-    EXPECT_GE(messages.shown, 6) << "message boxes checked";
+    // The champions' file cannot be written: a folder in its place (which
+    // stops root too). Reset, then Goodbye's save, each say so.
+    ASSERT_TRUE(QFile::remove(folder.path(QStringLiteral("pairlet.ini"))));
+    ASSERT_TRUE(QDir().mkpath(folder.path(QStringLiteral("pairlet.ini/in-the-way"))));
+    const int before = messages.shown;
+    w.resetAction()->trigger();
+    w.goodbye();
+    EXPECT_EQ(messages.shown, before + 2) << "the failed writes were not told";
+
+    // No home folder: the shipped file was played on, nothing can be saved.
+    {
+        Folder shipped(defaultIni());
+        Services noHome{shipped.appDir(), sound, random, pauser, messages, {}, [] {}};
+        noHome.defaultSettings = shipped.path(QStringLiteral("pairlet.ini")).toStdString();
+        noHome.settingsFile = {};
+        MainWindowPeer home(std::move(noHome));
+        ASSERT_TRUE(home.startUp());
+        const int shown = messages.shown;
+        home.resetAction()->trigger();
+        EXPECT_EQ(messages.shown, shown + 1) << "the reset without a home was not told";
+    }
+    EXPECT_GE(messages.shown, 9) << "message boxes checked";
     EXPECT_GE(check.checked, 80) << "texts measured";
 }
 
