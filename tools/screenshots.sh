@@ -56,7 +56,7 @@ cleanup() {
   rm -rf "$run"
 }
 trap cleanup EXIT INT TERM
-cp -r build/tour/bin/. "$run/"
+cp -R build/tour/bin/* "$run/"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
