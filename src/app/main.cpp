@@ -6,6 +6,8 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
+#include "app/Sets.h"
+#include "system/Choices.h"
 #include "system/Files.h"
 #include "system/Locations.h"
 #include "sound/SoundPlayers.h"
@@ -52,13 +54,20 @@ int main(int argc, char** argv) {
         pairlet::FindLocations(pairlet::executableDir(), pairlet::userDataDir(), pairlet::SystemFileProbe());
     pairlet::CopyDefaultSettings(where);
     const std::string appDir = where.dataDir;
+    // The set played is remembered per user, outside pairlet.ini.
+    pairlet::Choices choices(pairlet::Choices::defaultPath());
+    choices.load();
+    pairlet::WavClipLoader clipLoader;
+    std::string userData = pairlet::userDataDir();
+    if (!userData.empty() && userData.back() != '/') userData += '/';
 
     pairlet::MainWindow window(pairlet::Services{
         appDir, sound, random, pauser, messages,
         [&](QWidget* parent) {
             pairlet::ShowIntro(parent, appDir, introPlayer, random, messages, pairlet::screenColourDepth());
         },
-        {}, where.settingsFile, where.defaultSettings, where.sharedFolder, &pairlet::OutsideEnding::asked()});
+        {}, where.settingsFile, where.defaultSettings, where.sharedFolder, &pairlet::OutsideEnding::asked(), userData,
+        line.set, &choices, &clipLoader});
     outsideEnding.setHandlers({[&] { window.endFromOutside(); }, [&] { window.saveForSession(); },
                                [&] { window.saveAtExit(); }});
     if (!window.startUp()) return 0;
