@@ -135,10 +135,10 @@ QString SetDetail(const SoundSet& set) {
     const int sounds = static_cast<int>(set.sounds.size());
     const Dealable d = DealableWith(sounds);
     //: In the set window: how many sound files a set holds.
-    QString text = QCoreApplication::translate("Sets", "%n sound file(s)", "", sounds);
+    QString text = QCoreApplication::translate("Sets", "%n sound files", "", sounds);
     if (!set.pictures.empty()) {
         //: In the set window, after the sound files: how many pictures a set holds.
-        text += QCoreApplication::translate("Sets", ", %n picture(s)", "", static_cast<int>(set.pictures.size()));
+        text += QCoreApplication::translate("Sets", ", %n pictures", "", static_cast<int>(set.pictures.size()));
     }
     text += QStringLiteral(". ");
     if (d.fortyEight) {
@@ -158,7 +158,7 @@ QString TooFewSounds(const QString& setName, int sounds, int buttons) {
     //: A message; %1 is the set's name, %n its number of different sounds, %2 the buttons of the board and %3
     //: the sounds that board needs.
     return QCoreApplication::translate("Sets",
-                                       "The set %1 has %n different sound(s): a board of %2 buttons needs %3.",
+                                       "The set %1 has %n different sounds: a board of %2 buttons needs %3.",
                                        "", sounds)
         .arg(setName)
         .arg(buttons)
