@@ -707,6 +707,7 @@ void MainWindow::setLoaded(const SoundSet& set, const std::vector<LoadedClip>& l
     for (size_t i = 0; i < set.pictures.size(); ++i) {
         source.pictures.push_back(set.picturePath(i));
         source.answers.push_back(set.answers(set.pictures[i], language));
+        clues_.set(set.picturePath(i), set.clues(set.pictures[i], language));
     }
     setChampions_ = std::make_unique<ChampionsFile>(SetChampionsFile(services_.userDataDir, set),
                                                     services_.appDir + "pairlet.ini");

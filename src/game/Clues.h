@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pairlet {
@@ -15,6 +16,10 @@ public:
     static PictureClues parse(const std::string& text);
     // No clues at all when the file cannot be read.
     static PictureClues load(const std::string& path);
+
+    // A picture's clues given by other means (a set's description; its
+    // pictures are named by their paths), in place of any it had.
+    void set(const std::string& picture, std::vector<std::string> clues) { clues_[picture] = std::move(clues); }
 
     // In order, vague first; none for an unknown picture.
     const std::vector<std::string>& of(const std::string& picture) const;

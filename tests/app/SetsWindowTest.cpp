@@ -188,7 +188,7 @@ TEST(SetWindow, ASetOfTwelveOnlySaysSoWhenTheBigBoardIsChosen) {
 // board's colour around; its answers judge the guess.
 TEST(SetWindow, ASetsPicturesAreFittedWithoutDistortion) {
     SetApp app;
-    app.makeSet("pics", files(6, ".ogg"), "[set]\nname=Bilder\n[picture wide.png]\nanswer=RED\n");
+    app.makeSet("pics", files(6, ".ogg"), "[set]\nname=Bilder\n[picture wide.png]\nanswer=RED\nclue=a colour\n");
     app.makeSet("pics", {"wide.png"});
     ASSERT_TRUE(app.start("Bilder"));
     app.settle();
@@ -199,6 +199,11 @@ TEST(SetWindow, ASetsPicturesAreFittedWithoutDistortion) {
     EXPECT_EQ(QColor(shown.pixel(2, 120)), QColor(Qt::red));
     EXPECT_NE(QColor(shown.pixel(160, 10)), QColor(Qt::red));
     EXPECT_NE(QColor(shown.pixel(160, 230)), QColor(Qt::red));
+    // Its clue is read once enough of it is uncovered.
+    EXPECT_FALSE(app.window->screenReaderNames().clues().contains("a colour"));
+    for (auto& idx : test::PairsOnBoard(app.window->game().board()))
+        for (int i : idx) app.window->game().clickButton(i);
+    EXPECT_TRUE(app.window->screenReaderNames().clues().contains("a colour"));
 }
 
 TEST(SetWindow, AWholeGameWithASetFilesItsChampionInTheSetsOwnFile) {
