@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "app/SettingsOptions.h"
+#include "champions/Table.h"
 #include "screens/SetChooser.h"
 #include "system/Choices.h"
 #include "system/Files.h"
@@ -709,10 +710,25 @@ void MainWindow::setLoaded(const SoundSet& set, const std::vector<LoadedClip>& l
         source.answers.push_back(set.answers(set.pictures[i], language));
         clues_.set(set.picturePath(i), set.clues(set.pictures[i], language));
     }
-    setChampions_ = std::make_unique<ChampionsFile>(SetChampionsFile(services_.userDataDir, set),
-                                                    services_.appDir + "pairlet.ini");
-    if (!services_.userDataDir.empty()) mkdir((services_.userDataDir + "champions").c_str(), 0700);
-    setChampions_->load();
+    // The set's own ten best per board, in a file of its own; a new set
+    // starts from the game's starting table.
+    const std::string championsPath = SetChampionsFile(services_.userDataDir, set);
+    setChampions_ = std::make_unique<ChampionsFile>(championsPath);
+    if (!setChampions_->load()) {
+        setChampions_->table() = StartingTable();
+        const Settings& read = champions_.settings();
+        if (!championsPath.empty() && !fileExists(championsPath)) {
+            mkdir((services_.userDataDir + "champions").c_str(), 0700);
+            setChampions_->reset(LibraryLine(game_->options(), read.pictureLibrary),
+                                 SizeLine(game_->options(), read.boardSize));
+        } else if (!championsPath.empty()) {
+            // Never replaced: kept for this run only.
+            setChampions_ = std::make_unique<ChampionsFile>(std::string());
+            setChampions_->table() = StartingTable();
+            problems.push_back(displayPath(championsPath).toStdString() +
+                               ": cannot be read; this set's champions are not kept");
+        }
+    }
     sounds_.useClips(keys);
     game_->useDealSource(std::move(source));
     if (services_.choices) services_.choices->set("set", set.folder);

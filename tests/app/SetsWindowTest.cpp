@@ -17,6 +17,7 @@
 #include <set>
 
 #include "app/AppFixture.h"
+#include "champions/SettingsText.h"
 #include "screens/ChampionDialogs.h"
 #include "screens/SetChooser.h"
 #include "support/FakeClipLoader.h"
@@ -42,7 +43,8 @@ struct SetApp {
     std::unique_ptr<Choices> choices;
     std::unique_ptr<MainWindowPeer> window;
 
-    explicit SetApp(const char* size = "beginner") : ini(test::defaultIni(size)), folder(&ini) {
+    explicit SetApp(const char* size = "beginner") : SetApp(test::defaultIni(size)) {}
+    explicit SetApp(QByteArray settings) : ini(std::move(settings)), folder(&ini) {
         QApplication::setQuitOnLastWindowClosed(false);
         choices = std::make_unique<Choices>(userDir() + "choices.ini");
     }
@@ -206,8 +208,12 @@ TEST(SetWindow, ASetsPicturesAreFittedWithoutDistortion) {
     EXPECT_TRUE(app.window->screenReaderNames().clues().contains("a colour"));
 }
 
+// The player's own table is out of reach (3 clicks everywhere); the set's
+// starts from the game's starting table.
 TEST(SetWindow, AWholeGameWithASetFilesItsChampionInTheSetsOwnFile) {
-    SetApp app;
+    ChampionsTable unbeatable;
+    for (Champion& c : unbeatable) c = {"Zed", 3};
+    SetApp app(QByteArray::fromStdString(FormatSettings({"lib256", "beginner", unbeatable})));
     const std::string dir = app.makeSet("animals", files(6));
     ASSERT_TRUE(app.start("animals"));
     app.settle();
