@@ -18,6 +18,8 @@ file(GLOB PAIRLET_DATA_FILES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/data/*.wav ${CMAKE_SOURCE_DIR}/data/*.ico ${CMAKE_SOURCE_DIR}/data/*.bmp
   ${CMAKE_SOURCE_DIR}/data/clues.txt)
 install(FILES ${PAIRLET_DATA_FILES} ${CMAKE_SOURCE_DIR}/data/pairlet.ini DESTINATION ${PAIRLET_INSTALL_DATADIR})
+# The shipped sound sets, each a folder of its own.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/sets DESTINATION ${PAIRLET_INSTALL_DATADIR})
 
 configure_file(${CMAKE_SOURCE_DIR}/dist/pairlet.desktop.in ${CMAKE_BINARY_DIR}/${PAIRLET_APP_ID}.desktop @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${PAIRLET_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -53,9 +55,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PAIRLET_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL is loaded when sound starts, so shlibdeps cannot see it. The sound
-# server is spoken to without a library.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.10)")
+# SDL is loaded when sound starts, and the sound sets' decoders when a set
+# is, so shlibdeps cannot see them. The sound server is spoken to without a
+# library.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.10), libsndfile1 (>= 1.1.0), libsamplerate0 (>= 0.1.9), libebur128-1 (>= 1.2.4)")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_STRIP_FILES ON)
 # The install tree above is reshaped into Debian's layout before packing:

@@ -3,7 +3,7 @@
 # the package test needs dpkg-dev and file (cpack), the validators, Xvfb, xdotool and xprop.
 # Usage: tools/deps.sh [extra packages...]
 set -e
-PKGS="cmake ninja-build g++ qt6-base-dev libsdl2-dev libdbus-1-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2\
+PKGS="cmake ninja-build g++ qt6-base-dev libsdl2-dev libdbus-1-dev libsndfile1-dev libsamplerate0-dev libebur128-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2\
   dpkg-dev file desktop-file-utils appstream xvfb xdotool x11-utils $*"
 missing=""
 for p in $PKGS; do

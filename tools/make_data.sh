@@ -6,7 +6,7 @@
 set -e
 cd "$(dirname "$0")/.."
 
-PKGS="fluidsynth fluid-soundfont-gm sox ffmpeg festival festvox-us-slt-hts librsvg2-bin
+PKGS="fluidsynth fluid-soundfont-gm sox ffmpeg festival festvox-us-slt-hts vorbis-tools librsvg2-bin
 openclipart-svg fonts-noto-color-emoji tuxpaint-stamps-default gcompris-qt-data python3
 python3-pil"
 # Packages that lend a single photograph: unpacked into a scratch folder,
@@ -41,6 +41,8 @@ export PYTHONDONTWRITEBYTECODE=1
 mkdir -p data
 echo "sounds"
 $PY tools/make_data/sounds.py data
+echo "sets"
+$PY tools/make_data/letters.py data/sets/letters
 echo "icons"
 $PY tools/make_data/icons.py data
 # The desktop icon in the usual hicolor sizes, transparent around the button.

@@ -8,3 +8,8 @@ endforeach()
 if(EXISTS "${SRC}/pairlet.ini" AND NOT EXISTS "${DST}/pairlet.ini")
   file(COPY "${SRC}/pairlet.ini" DESTINATION "${DST}")
 endif()
+# The shipped sound sets, each a folder of its own.
+file(GLOB_RECURSE set_files RELATIVE "${SRC}/sets" "${SRC}/sets/*")
+foreach(f ${set_files})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${SRC}/sets/${f}" "${DST}/sets/${f}")
+endforeach()

@@ -47,4 +47,6 @@ SoundStack::~SoundStack() {
 
 SoundQueue& SoundStack::queue() { return parts_->queue; }
 
+WavCache& SoundStack::cache() { return parts_->cache; }
+
 }  // namespace pairlet

@@ -22,6 +22,8 @@ public:
     SoundStack& operator=(const SoundStack&) = delete;
 
     SoundQueue& queue();
+    // Where the players read their sounds: a set's are put there.
+    WavCache& cache();
 
     static constexpr std::chrono::milliseconds kExitWait{200};
 

@@ -1,13 +1,39 @@
 #include "sound/SoundTiming.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "sound/WavCache.h"
 #include "sound/WavFile.h"
 
 namespace pairlet::sound_timing {
 
+namespace {
+
+// The lengths of sounds put in a cache by key (a set's), which have no file.
+struct Known {
+    std::mutex mutex;
+    std::map<std::string, double> seconds;
+};
+Known& known() {
+    static Known k;
+    return k;
+}
+
+}  // namespace
+
+void knowSeconds(const std::string& key, double seconds) {
+    std::lock_guard<std::mutex> lock(known().mutex);
+    known().seconds[key] = seconds;
+}
+
 double secondsOf(const std::string& path) {
+    {
+        std::lock_guard<std::mutex> lock(known().mutex);
+        auto it = known().seconds.find(path);
+        if (it != known().seconds.end()) return it->second;
+    }
     if (std::optional<double> seconds = WavSeconds(path)) return *seconds;
     return double(kDefaultSoundSamples) / kPlayRate;
 }

@@ -27,6 +27,9 @@ inline constexpr int kBufferSamples = 256;
 // How long the file plays: its length from its header, or that of the
 // default sound.
 double secondsOf(const std::string& path);
+// Tells secondsOf the length of a sound that has no file (a set's, put in
+// the cache under key).
+void knowSeconds(const std::string& key, double seconds);
 Clock::duration lengthOf(double seconds);
 
 // The server plays what it holds as it comes: a sound of `samples` started

@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 
+#include "sound/SoundTiming.h"
 #include "sound/WavFile.h"
 
 namespace pairlet {
@@ -68,6 +69,14 @@ std::shared_ptr<const WavCache::Samples> WavCache::load(const std::string& path)
     // decoded is kept.
     refuse(path, read.refusal);
     return theDefaultSound();
+}
+
+void WavCache::put(const std::string& key, std::shared_ptr<const Samples> samples) {
+    if (!samples || samples->empty()) return;
+    // Whoever waits for its end knows its length without a file to read.
+    sound_timing::knowSeconds(key, double(samples->size()) / kPlayRate);
+    std::lock_guard<std::mutex> lock(mutex_);
+    cache_[key] = std::move(samples);
 }
 
 std::shared_ptr<const WavCache::Samples> WavCache::samplesOf(const std::string& path) {

@@ -31,6 +31,9 @@ public:
     explicit WavCache(Report report);
     // The file's samples, or the default sound's where it does not decode.
     std::shared_ptr<const Samples> samplesOf(const std::string& path);
+    // Plays samples (one channel at kPlayRate) wherever key is asked for
+    // from now on, in place of any file of that name: a set's sound.
+    void put(const std::string& key, std::shared_ptr<const Samples> samples);
 
     // The line a refused file is reported with.
     static std::string refusalLine(const std::string& path, const std::string& why);

@@ -5,7 +5,7 @@ file(REMOVE_RECURSE "${dst}")
 file(MAKE_DIRECTORY "${dst}")
 execute_process(COMMAND ${CMAKE_COMMAND} -DSRC=${SRC} -DDST=${dst} -P ${SCRIPT} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR NOT EXISTS "${dst}/pairlet.ini" OR NOT EXISTS "${dst}/19.wav" OR NOT EXISTS "${dst}/blknotes.ico"
-   OR NOT EXISTS "${dst}/clues.txt")
+   OR NOT EXISTS "${dst}/clues.txt" OR NOT EXISTS "${dst}/sets/letters/set.ini" OR NOT EXISTS "${dst}/sets/letters/z.ogg")
   message(FATAL_ERROR "first copy did not bring the data files")
 endif()
 set(players "lib16\r\nbeginner\r\nAnn,11\r\n")
