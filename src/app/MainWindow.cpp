@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressDialog>
 
 #include <sys/stat.h>
@@ -664,23 +665,29 @@ void MainWindow::loadSet(SoundSet set) {
     progress_->setRange(0, static_cast<int>(paths.size()));
     progress_->setValue(0);
     auto pending = std::make_shared<SoundSet>(std::move(set));
+    // The answers come on the loader's thread and are posted to the main
+    // one, where the window may be gone by then.
+    const QPointer<MainWindow> self(this);
     services_.clipLoader->load(
         std::move(paths),
-        [this, ticket](int done, int total) {
+        [self, ticket](int done, int total) {
             QMetaObject::invokeMethod(
-                this,
-                [this, ticket, done, total] {
-                    if (ticket != loadTicket_ || !progress_) return;
+                qApp,
+                [self, ticket, done, total] {
+                    MainWindow* w = self.data();
+                    if (!w || ticket != w->loadTicket_ || !w->progress_) return;
+                    QProgressDialog* progress_ = w->progress_;
                     progress_->setMaximum(total);
                     progress_->setValue(done);
                 },
                 Qt::QueuedConnection);
         },
-        [this, ticket, pending](std::vector<LoadedClip> clips) {
+        [self, ticket, pending](std::vector<LoadedClip> clips) {
             QMetaObject::invokeMethod(
-                this,
-                [this, ticket, pending, clips = std::move(clips)] {
-                    if (ticket == loadTicket_) setLoaded(*pending, clips);
+                qApp,
+                [self, ticket, pending, clips = std::move(clips)] {
+                    MainWindow* w = self.data();
+                    if (w && ticket == w->loadTicket_) w->setLoaded(*pending, clips);
                 },
                 Qt::QueuedConnection);
         });

@@ -11,20 +11,13 @@
 #include <map>
 #include <set>
 
+#include "sound/SetSounds.h"
 #include "sound/WavCache.h"
-#include "sound/WavFile.h"
 #include "system/Files.h"
 
 namespace pairlet {
 
 namespace {
-
-bool endsWithWav(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string tail = path.substr(path.size() - 4);
-    for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return tail == ".wav";
-}
 
 bool isFolder(const std::string& path) {
     struct stat st {};
@@ -33,50 +26,30 @@ bool isFolder(const std::string& path) {
 
 }  // namespace
 
-WavClipLoader::~WavClipLoader() { cancel(); }
+SetSoundClipLoader::SetSoundClipLoader(std::string cacheDir, WavCache& cache)
+    : loader_(std::make_unique<SetSoundLoader>(std::move(cacheDir))), cache_(cache) {}
 
-void WavClipLoader::cancel() {
-    if (cancelled_) cancelled_->store(true);
-    if (thread_.joinable()) thread_.join();
-    cancelled_.reset();
-}
+SetSoundClipLoader::~SetSoundClipLoader() = default;
 
-void WavClipLoader::load(std::vector<std::string> paths, Progress progress, Done done) {
-    cancel();
-    cancelled_ = std::make_shared<std::atomic<bool>>(false);
-    thread_ = std::thread([paths = std::move(paths), progress = std::move(progress), done = std::move(done),
-                           cancelled = cancelled_] {
-        std::vector<LoadedClip> clips;
-        std::map<std::size_t, std::vector<std::pair<std::vector<std::int16_t>, std::string>>> byHash;
-        const int total = static_cast<int>(paths.size());
-        for (int i = 0; i < total; ++i) {
-            if (cancelled->load()) return;
-            const std::string& path = paths[static_cast<size_t>(i)];
-            LoadedClip clip;
-            clip.file = path.substr(path.rfind('/') + 1);
-            if (!endsWithWav(path)) {
-                clip.error = "this format cannot be played yet";
-            } else {
-                WavRead read = readWav(path);
-                if (!read.sound) {
-                    clip.error = read.refusal.empty() ? "it cannot be read" : read.refusal;
-                } else {
-                    std::vector<std::int16_t> mono = monoAt(*read.sound, kPlayRate);
-                    const std::size_t h = std::hash<std::string_view>()(std::string_view(
-                        reinterpret_cast<const char*>(mono.data()), mono.size() * sizeof(std::int16_t)));
-                    auto& same = byHash[h];
-                    for (const auto& [samples, key] : same)
-                        if (samples == mono) clip.soundKey = key;
-                    if (clip.soundKey.empty()) {
-                        clip.soundKey = path;
-                        same.emplace_back(std::move(mono), path);
-                    }
-                }
+void SetSoundClipLoader::cancel() { loader_->cancel(); }
+
+void SetSoundClipLoader::load(std::vector<std::string> paths, Progress progress, Done done) {
+    loader_->load(std::move(paths), std::move(progress), [this, done = std::move(done)](std::vector<SetClip> clips) {
+        std::vector<LoadedClip> loaded;
+        loaded.reserve(clips.size());
+        for (SetClip& c : clips) {
+            LoadedClip l;
+            l.file = c.file.substr(c.file.rfind('/') + 1);
+            l.error = c.error;
+            if (c.error.empty() && c.samples && !c.soundKey.empty()) {
+                l.soundKey = "set-sound:" + c.soundKey;
+                cache_.put(l.soundKey, c.samples);
+            } else if (l.error.empty()) {
+                l.error = "cannot be played";
             }
-            clips.push_back(std::move(clip));
-            if (progress) progress(i + 1, total);
+            loaded.push_back(std::move(l));
         }
-        if (!cancelled->load() && done) done(std::move(clips));
+        done(std::move(loaded));
     });
 }
 

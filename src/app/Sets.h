@@ -5,16 +5,17 @@
 // window and the messages show.
 #include <QString>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "sets/SoundSet.h"
 
 namespace pairlet {
+
+class SetSoundLoader;
+class WavCache;
 
 // One sound file of a set as loaded: the key it plays by (files with the
 // same sound share one), or why it cannot be played.
@@ -34,18 +35,20 @@ public:
     virtual void cancel() = 0;
 };
 
-// Reads WAV files with the program's own reader, on a thread of its own;
-// the key is the first file's path with the same samples, which the sound
-// player reads and keeps. Other formats are named as not read.
-class WavClipLoader final : public ClipLoader {
+// A set's sounds decoded and shaped by the sound side (SetSoundLoader, with
+// its per-user cache) and put into the players' cache under a key of their
+// own, "set-sound:<hash>", so a click plays them from memory: the set's
+// folder may go away while it is played.
+class SetSoundClipLoader final : public ClipLoader {
 public:
-    ~WavClipLoader() override;
+    SetSoundClipLoader(std::string cacheDir, WavCache& cache);
+    ~SetSoundClipLoader() override;
     void load(std::vector<std::string> paths, Progress progress, Done done) override;
     void cancel() override;
 
 private:
-    std::thread thread_;
-    std::shared_ptr<std::atomic<bool>> cancelled_;
+    std::unique_ptr<SetSoundLoader> loader_;
+    WavCache& cache_;
 };
 
 // The distinct sound keys of the loaded clips, in the files' order.

@@ -10,6 +10,7 @@
 #include "system/Choices.h"
 #include "system/Files.h"
 #include "system/Locations.h"
+#include "sound/SetSounds.h"
 #include "sound/SoundPlayers.h"
 #include "sound/SoundStack.h"
 #include "system/Signals.h"
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
     // The set played is remembered per user, outside pairlet.ini.
     pairlet::Choices choices(pairlet::Choices::defaultPath());
     choices.load();
-    pairlet::WavClipLoader clipLoader;
+    // A set's sounds are decoded on a thread of their own and played from memory.
+    pairlet::SetSoundClipLoader clipLoader(pairlet::DefaultSoundCacheDir(), soundStack.cache());
     std::string userData = pairlet::userDataDir();
     if (!userData.empty() && userData.back() != '/') userData += '/';
 

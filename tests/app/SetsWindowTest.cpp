@@ -75,7 +75,10 @@ struct SetApp {
         return ok;
     }
     // The loader's answer reaches the window through its event loop.
-    void settle() { test::RunQueuedWindows(window.get()); }
+    void settle() {
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+        test::RunQueuedWindows(window.get());
+    }
     std::set<std::string> soundsOfBoard() {
         sound.played.clear();
         for (int i = 0; i < window->game().layout().buttons; ++i) window->game().clickButton(i);
