@@ -105,6 +105,15 @@ TEST(SetWindow, TheCommandLinesSetIsDealtOnceLoadedAndRemembered) {
     ASSERT_EQ(app.loader.loads.size(), 1u);
     EXPECT_EQ(app.loader.loads[0].size(), 8u);
     EXPECT_EQ(app.loader.loads[0][0], dir + "/s10.wav");
+    // The loading shows its progress, and the window keeps answering meanwhile.
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+    auto* progress = app.window->findChild<QProgressDialog*>("SetProgress");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->maximum(), 8);
+    EXPECT_EQ(progress->value(), 8);
+    EXPECT_TRUE(progress->labelText().contains("animals"));
+    app.window->newGameAction()->trigger();
+    EXPECT_EQ(app.window->game().dealSource(), DealSource{});
     app.loader.finish();
     app.settle();
     EXPECT_EQ(app.window->game().dealSource().sounds, 8);
