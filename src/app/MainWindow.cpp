@@ -72,6 +72,14 @@ bool folderThere(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Each missing folder of the path, the player's alone.
+void makeFolders(const std::string& path) {
+    for (std::string::size_type at = path.find('/', 1); ; at = path.find('/', at + 1)) {
+        mkdir(path.substr(0, at).c_str(), 0700);
+        if (at == std::string::npos) break;
+    }
+}
+
 QString informationTitle() { return QStringLiteral("PAIRLET INFORMATION"); }
 
 }  // namespace
@@ -725,7 +733,8 @@ void MainWindow::setLoaded(const SoundSet& set, const std::vector<LoadedClip>& l
         setChampions_->table() = StartingTable();
         const Settings& read = champions_.settings();
         if (!championsPath.empty() && !fileExists(championsPath)) {
-            mkdir((services_.userDataDir + "champions").c_str(), 0700);
+            // The player's folder may not be there yet (a portable copy keeps its settings beside it).
+            makeFolders(services_.userDataDir + "champions");
             setChampions_->reset(LibraryLine(game_->options(), read.pictureLibrary),
                                  SizeLine(game_->options(), read.boardSize));
         } else if (!championsPath.empty()) {

@@ -48,7 +48,8 @@ struct SetApp {
         QApplication::setQuitOnLastWindowClosed(false);
         choices = std::make_unique<Choices>(userDir() + "choices.ini");
     }
-    std::string userDir() const { return user.path().toStdString() + "/"; }
+    std::string userFolder = "/";  // below the temporary folder, ending in '/'
+    std::string userDir() const { return user.path().toStdString() + userFolder; }
     // A set in the player's sets folder with these files.
     std::string makeSet(const std::string& name, const std::vector<std::string>& files, const std::string& ini = {}) {
         const std::filesystem::path dir = userDir() + "sets/" + name;
@@ -121,6 +122,9 @@ TEST(SetWindow, TheCommandLinesSetIsDealtOnceLoadedAndRemembered) {
     EXPECT_TRUE(app.messages.shown.empty());
     EXPECT_EQ(app.choices->value("set").value_or(""), dir);
     EXPECT_EQ(app.folder.read("pairlet.ini"), app.ini);
+    // The set's champions file is there from its first game, with the starting table.
+    ASSERT_TRUE(std::filesystem::exists(app.userDir() + "champions"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.userDir() + "champions"), {}), 1);
 
     // The next start plays it again, by the remembered folder.
     SetApp next;
@@ -256,6 +260,23 @@ TEST(SetWindow, AWholeGameWithASetFilesItsChampionInTheSetsOwnFile) {
     EXPECT_NE(text.find("\r\nAda,12\r\n"), std::string::npos) << text;
     app.window->exitAction()->trigger();
     EXPECT_EQ(app.folder.read("pairlet.ini"), app.ini);  // the game's own table as it was
+}
+
+// A shipped set played by a player whose own folder is not there yet (a
+// portable copy keeps its settings beside it): the folders are made.
+TEST(SetWindow, AShippedSetsChampionsFileIsMadeWithTheFoldersItNeeds) {
+    SetApp app;
+    app.userFolder = "/not/yet/pairlet/";
+    const std::string shipped = app.folder.appDir() + "sets/birds";
+    std::filesystem::create_directories(shipped);
+    for (const auto& f : files(6)) std::ofstream(shipped + "/" + f) << "x";
+    ASSERT_TRUE(app.start("birds"));
+    app.settle();
+    EXPECT_EQ(app.window->game().dealSource().sounds, 6);
+    ASSERT_TRUE(std::filesystem::exists(app.userDir() + "champions"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.userDir() + "champions"), {}), 1);
+    EXPECT_EQ(std::filesystem::status(app.userDir()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
 }
 
 // The set window: the game's own first, then each set; a list of items for
