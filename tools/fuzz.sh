@@ -1,10 +1,10 @@
 #!/bin/sh
 # Fuzzes the settings reader, or with --sound the sound client against a
-# scripted server, with libFuzzer for a given time.
-# Usage: tools/fuzz.sh [--sound] [seconds] [more libFuzzer options, e.g. -runs=10000000 -jobs=2]
+# scripted server, or with --set a set's set.ini reader, with libFuzzer for a given time.
+# Usage: tools/fuzz.sh [--sound | --set] [seconds] [more libFuzzer options, e.g. -runs=10000000 -jobs=2]
 # New inputs go to build/fuzz/corpus (corpus-pulse); a failing input is saved
 # as build/fuzz/crash-* and replayed with: build/fuzz/fuzz/settings_fuzz <file>
-# (pulse_fuzz with --sound).
+# (pulse_fuzz with --sound, set_fuzz with --set).
 set -e
 cd "$(dirname "$0")/.."
 target=settings_fuzz
@@ -12,6 +12,10 @@ corpus=corpus
 if [ "$1" = --sound ]; then
   target=pulse_fuzz
   corpus=corpus-pulse
+  shift
+elif [ "$1" = --set ]; then
+  target=set_fuzz
+  corpus=corpus-set
   shift
 fi
 seconds=${1:-60}
@@ -31,6 +35,11 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stack
 # The repository's seeds are read, never written: new finds stay in build/.
 if [ $target = pulse_fuzz ]; then
   exec fuzz/pulse_fuzz -max_total_time="$seconds" -max_len=90000 -timeout=10 -print_final_stats=1 -artifact_prefix=./ \
+    $corpus ../../fuzz/$corpus "$@"
+fi
+if [ $target = set_fuzz ]; then
+  # Past the 256 KiB a set.ini may have (SetDescription::kMaxBytes) by a little.
+  exec fuzz/set_fuzz -max_total_time="$seconds" -max_len=263000 -print_final_stats=1 -artifact_prefix=./ \
     $corpus ../../fuzz/$corpus "$@"
 fi
 # Inputs may pass the 1 MiB the start reads (kMaxSettingsBytes) by a little;

@@ -338,7 +338,16 @@ pid_t spawnArgs(std::vector<std::string> args, int outFd = -1, bool program = fa
     return pid;
 }
 
-pid_t spawn(const std::string& program) { return spawnArgs({program}, -1, true); }
+// BENCH_PROGRAM_ARGS: the program's arguments, split at blanks (run.sh's
+// BENCH_SET gives "--set FOLDER").
+pid_t spawn(const std::string& program) {
+    std::vector<std::string> args{program};
+    if (const char* extra = getenv("BENCH_PROGRAM_ARGS")) {
+        std::istringstream words(extra);
+        for (std::string w; words >> w;) args.push_back(w);
+    }
+    return spawnArgs(args, -1, true);
+}
 
 void end(pid_t pid) {
     kill(pid, SIGKILL);

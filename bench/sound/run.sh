@@ -19,6 +19,10 @@
 # it with the server's news in every other game (BENCH_FLOOD_RATE packets a
 # second, default 1500; "max": as fast as its socket takes them), and the
 # click to the sound's first samples at the server is given for both.
+# BENCH_SET=1: the program plays a set of its own sounds (the game's WAVs
+# copied into a set folder, --set FOLDER), so the figures are those of a
+# set's sounds, loaded and kept in memory; the set is remembered in a
+# scratch XDG_DATA_HOME, never in BENCH_USER's own.
 # Needs: pulseaudio pulseaudio-utils xvfb rtkit polkitd dbus libpulse-dev
 # libxtst-dev libx11-dev qt6-base-dev g++.
 set -e
@@ -89,6 +93,17 @@ export DISPLAY=$DISPLAY_NO QT_QPA_PLATFORM=xcb
 HOGPIDS=""
 i=0; while [ $i -lt "$HOGS" ]; do $AS sh -c 'while :; do :; done' 2>/dev/null & HOGPIDS="$HOGPIDS $!"; i=$((i+1)); done
 [ -n "$HOGPIDS" ] && echo "with $HOGS CPU hogs"
+if [ "${BENCH_SET:-0}" != 0 ]; then
+  mkdir -p "$WORK/set" "$WORK/xdg"
+  for n in 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24; do
+    cp "$BUILD/bin/$n.wav" "$WORK/set/set-$n.wav"
+  done
+  printf '[set]\nname=Bench\n' > "$WORK/set/set.ini"
+  [ -n "$AS" ] && chown -R "$BENCH_USER" "$WORK/set" "$WORK/xdg"
+  export BENCH_PROGRAM_ARGS="--set $WORK/set"
+  export BENCH_PROGRAM_ENV="${BENCH_PROGRAM_ENV:-XDG_DATA_HOME=$WORK/xdg}"
+  echo "the program plays the set $WORK/set ($(ls "$WORK/set" | grep -c wav) sounds)"
+fi
 MODE=sound
 [ "${BENCH_FLOOD:-0}" != 0 ] && MODE=flood && export BENCH_RELAY="$WORK/relay.sock"
 [ "$GAMES" -gt 0 ] && "$WORK/clickbench" $MODE "$BUILD/bin/pairlet" "$BUILD/bin" "$GAMES"

@@ -17,6 +17,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
     const std::string usage = text(QT_TRANSLATE_NOOP("CommandLine", "Usage: pairlet [--help | --version]")) + "\n";
     CommandLine result;
     if (args.empty()) return result;
+    if ((args.size() == 2 && args[0] == "--set" && !args[1].empty()) ||
+        (args.size() == 1 && args[0].rfind("--set=", 0) == 0 && args[0].size() > 6)) {
+        result.set = args.size() == 2 ? args[1] : args[0].substr(6);
+        return result;
+    }
     result.play = false;
     if (args.size() == 1 && args[0] == "--help") {
         result.out = usage +
@@ -30,6 +35,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
                      "  --help     " + text(QT_TRANSLATE_NOOP("CommandLine", "show this help and exit")) + "\n" +
                      //: pairlet --help: what --version does.
                      "  --version  " + text(QT_TRANSLATE_NOOP("CommandLine", "show the version and exit")) + "\n";
+        //: pairlet --help: what --set does, aligned with the lines above; keep "--set NAME-OR-FOLDER" and the
+        //: README's section title "Make your own set" as they are, and lines under 80 characters.
+        result.out += text(QT_TRANSLATE_NOOP("CommandLine",
+                                             "  --set NAME-OR-FOLDER\n"
+                                             "             play a set of your own sounds and pictures: a set's name or\n"
+                                             "             folder (see \"Make your own set\" in the README)\n"));
     } else if (args.size() == 1 && args[0] == "--version") {
         result.out = "pairlet " + version + "\n";
     } else {

@@ -4,10 +4,11 @@
 
 namespace pairlet {
 
-// The game has no options of its own; only --help and --version answer
-// without starting it.
+// --help and --version answer without starting the game; --set NAME-OR-FOLDER
+// (or --set=...) starts it with a set of the player's.
 struct CommandLine {
     bool play = true;     // start the game
+    std::string set;      // the set to play; empty: the one chosen last time
     int exitCode = 0;     // when not playing
     std::string out;      // for stdout
     std::string err;      // for stderr

@@ -7,12 +7,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QProgressDialog>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
 #include "app/PlayerLanguages.h"
 #include "app/SettingsOptions.h"
+#include "champions/Table.h"
+#include "screens/SetChooser.h"
+#include "system/Choices.h"
 #include "system/Files.h"
 #include "widgets/Announcer.h"
 #include "widgets/Controls.h"
@@ -45,6 +53,37 @@ Bitmap builtInSurface(const char* resource, QRgb fallback) {
     return toBitmap(img.convertToFormat(QImage::Format_RGB32));
 }
 
+// A set's picture, any size, fitted into the picture's place without
+// distortion: scaled to fit, centred, the rest in the board's colour.
+QPixmap fittedPicture(const std::string& path, QSize place, const QColor& background) {
+    std::string suffix = path.substr(path.rfind('.') + 1);
+    for (char& c : suffix) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    const char* format = suffix == "PNG" ? "PNG" : suffix == "BMP" ? "BMP" : "JPG";
+    const QImage image = readImage(readFileBytes(path), format);
+    if (image.isNull()) return {};
+    QPixmap out(place);
+    out.fill(background);
+    const QImage scaled = image.scaled(place, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&out);
+    painter.drawImage((place.width() - scaled.width()) / 2, (place.height() - scaled.height()) / 2, scaled);
+    return out;
+}
+
+bool folderThere(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Each missing folder of the path, the player's alone.
+void makeFolders(const std::string& path) {
+    for (std::string::size_type at = path.find('/', 1); ; at = path.find('/', at + 1)) {
+        mkdir(path.substr(0, at).c_str(), 0700);
+        if (at == std::string::npos) break;
+    }
+}
+
+QString informationTitle() { return QStringLiteral("PAIRLET INFORMATION"); }
+
 }  // namespace
 
 MainWindow::MainWindow(Services services)
@@ -73,7 +112,9 @@ MainWindow::MainWindow(Services services)
     connect(&winner_, &QTimer::timeout, this, [this] { game_->winnerTick(); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    if (services_.clipLoader) services_.clipLoader->cancel();
+}
 
 // The table is built once the intro is gone: it is not on screen before, and
 // built earlier it would hold up and weigh on the intro.
@@ -118,7 +159,7 @@ void MainWindow::buildControls() {
     };
     //: Top-left button, 126x49 px in a two-player game, Liberation Sans bold 11 px, one line.
     connect(makeCommand(Command::NewGame, tr("New Game")), &SSCommand::clicked, this,
-            [this] { withFocusKept([this] { game_->newGame(); }); });
+            [this] { newGameAsked(); });
     //: Middle button of a two-player game, 88x49 px, Liberation Sans bold 11 px, one line.
     connect(makeCommand(Command::Guess, tr("Guess?")), &SSCommand::clicked, this, [this] {
         if (!game_->inputDropped()) guess();
@@ -160,7 +201,7 @@ void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     //: File menu item; & marks the access key.
     newGameAction_ = file->addAction(tr("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
-                                     [this] { withFocusKept([this] { game_->newGame(); }); });
+                                     [this] { newGameAsked(); });
     //: File menu item; & marks the access key.
     exitAction_ = file->addAction(tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), this, [this] {
         if (!game_->inputDropped()) exitProgram();
@@ -196,6 +237,13 @@ void MainWindow::buildMenus() {
                                       [this] {
                                           if (!game_->inputDropped()) resetHighScores();
                                       });
+    // The players' own sets, last, behind a separator.
+    options->addSeparator();
+    //: The last item of the 0ptions menu: opens the window that picks the set of sounds and pictures; & marks
+    //: its access key (no other 0ptions item uses E).
+    setAction_ = options->addAction(tr("S&et..."), this, [this] {
+        if (!game_->inputDropped()) chooseSet();
+    });
     setMenuChecked(MenuItem::Beginner, true);
 
     //: Menu bar title; & marks the access key.
@@ -218,8 +266,14 @@ void MainWindow::onMenu(MenuItem m) {
     case MenuItem::Lib16: game_->clickLib16(); break;
     case MenuItem::Lib256: game_->clickLib256(); break;
     case MenuItem::Beginner: withFocusKept([this] { game_->clickBeginner(); }); break;
-    case MenuItem::Intermediate: withFocusKept([this] { game_->clickIntermediate(); }); break;
-    case MenuItem::TwoPlayer: withFocusKept([this] { game_->clickTwoPlayer(); }); break;
+    case MenuItem::Intermediate:
+        keepBoardDealable(BoardSize::Intermediate);
+        withFocusKept([this] { game_->clickIntermediate(); });
+        break;
+    case MenuItem::TwoPlayer:
+        if (!game_->twoPlayerMode()) keepBoardDealable(BoardSize::Intermediate);
+        withFocusKept([this] { game_->clickTwoPlayer(); });
+        break;
     case MenuItem::HighScores: highScores(); break;
     }
 }
@@ -303,6 +357,17 @@ bool MainWindow::startUp() {
     if (game_->boardSize() == BoardSize::Beginner) game_->hideAllButtons();
     game_->dealBoard();
     setBusy(false);
+
+    // The set named on the command line, else the one chosen last time; the
+    // game's own plays until it is loaded.
+    std::string wanted = services_.setArgument;
+    if (wanted.empty() && services_.choices) wanted = services_.choices->value("set").value_or("");
+    if (!wanted.empty() && services_.clipLoader) {
+        SoundSet set;
+        QString why;
+        if (ResolveSet(listSets(), wanted, set, why)) loadSet(std::move(set));
+        else messages_.info(this, why, informationTitle());
+    }
     return true;
 }
 
@@ -346,7 +411,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 ChampionContext MainWindow::championContext(int clicks) {
-    return {champions_.table(), game_->layout().firstChampionRow, clicks, messages_, [this] { save(); },
+    return {currentChampions().table(), game_->layout().firstChampionRow, clicks, messages_, [this] { saveChampions(); },
             [this](int place, double score) {
                 game_->championFiled(place, static_cast<int>(score));
                 announcer_->flush();  // before the table is read out
@@ -372,6 +437,21 @@ void MainWindow::checkChampion(int clicks, int lastRow) {
 }
 
 void MainWindow::resetHighScores() {
+    if (setChampions_) {
+        const Settings& read = champions_.settings();
+        WriteResult result = setChampions_->reset(LibraryLine(game_->options(), read.pictureLibrary),
+                                                  SizeLine(game_->options(), read.boardSize));
+        if (!result.ok) {
+            const std::string& path = setChampions_->path();
+            //: A message; %1 is the file of the set's champions, %2 why it could not be written.
+            messages_.stop(this,
+                           path.empty() ? tr("The set's champions could not be reset: there is no home folder.")
+                                        : tr("The set's champions could not be reset in %1:\n%2")
+                                              .arg(displayPath(path), QString::fromStdString(result.error)),
+                           informationTitle());
+        }
+        return;
+    }
     const Settings& read = champions_.settings();
     WriteResult result = champions_.reset(LibraryLine(game_->options(), read.pictureLibrary),
                                           SizeLine(game_->options(), read.boardSize));
@@ -419,8 +499,28 @@ void MainWindow::setButtonFace(int index, Face face) {
 }
 
 void MainWindow::setPicture(const std::string& path) {
-    if (path.empty()) picture_->clear();
-    else picture_->setPixmap(pixmapOf(path));
+    if (path.empty()) {
+        picture_->clear();
+    } else if (set_ && path.rfind(set_->folder + "/", 0) == 0) {
+        const QPixmap fitted = fittedPicture(path, picture_->size(), client_->palette().color(QPalette::Window));
+        if (fitted.isNull()) {
+            picture_->clear();
+            const QString file = displayPath(path);
+            // Said once the deal is over: no window opens inside the game's call.
+            QMetaObject::invokeMethod(
+                this,
+                [this, file] {
+                    //: A message; %1 is the picture's file.
+                    messages_.info(this, tr("The picture %1 cannot be read: the board has no picture.").arg(file),
+                                   informationTitle());
+                },
+                Qt::QueuedConnection);
+        } else {
+            picture_->setPixmap(fitted);
+        }
+    } else {
+        picture_->setPixmap(pixmapOf(path));
+    }
 }
 
 void MainWindow::repaintWindow() {
@@ -490,6 +590,223 @@ void MainWindow::playCoverEffect(int index, int effect) {
 }
 
 std::unique_ptr<DrawSurface> MainWindow::acquire(int index) { return buttons_[size_t(index)]->acquireSurface(); }
+
+// ---- The players' sets ----
+
+std::vector<SoundSet> MainWindow::listSets() const { return ListSets(SetPlaces(services_.appDir, services_.userDataDir)); }
+
+bool MainWindow::saveChampions() {
+    if (!setChampions_) return save();
+    const Settings& read = champions_.settings();
+    WriteResult result =
+        setChampions_->save(LibraryLine(game_->options(), read.pictureLibrary), SizeLine(game_->options(), read.boardSize));
+    if (!result.ok && !messages_.open()) {
+        const std::string& path = setChampions_->path();
+        //: A message; %1 is the file of the set's champions, %2 why it could not be written.
+        messages_.stop(this,
+                       path.empty() ? tr("The set's champions could not be saved: there is no home folder.")
+                                    : tr("The set's champions could not be saved to %1:\n%2")
+                                          .arg(displayPath(path), QString::fromStdString(result.error)),
+                       informationTitle());
+    }
+    return result.ok;
+}
+
+void MainWindow::newGameAsked() {
+    if (set_ && !folderThere(set_->folder)) {
+        //: A message; %1 is the set's name and %2 its folder.
+        playOwnSet(tr("The folder of the set %1 is gone (%2): the game's own set is played again.")
+                       .arg(QString::fromStdString(set_->name(PlayerLanguage())), displayPath(set_->folder)));
+        return;  // playOwnSet dealt
+    }
+    withFocusKept([this] { game_->newGame(); });
+}
+
+void MainWindow::keepBoardDealable(BoardSize size) {
+    const int buttons = BoardLayout::of(size).buttons;
+    if (!set_ || static_cast<int>(setClips_.size()) >= buttons / 2) return;
+    const QString name = QString::fromStdString(set_->name(PlayerLanguage()));
+    //: Follows the message that a set has too few sounds for the board chosen.
+    messages_.info(this,
+                   TooFewSounds(name, static_cast<int>(setClips_.size()), buttons) + QStringLiteral(" ") +
+                       tr("The game's own set is played again."),
+                   informationTitle());
+    set_.reset();
+    setClips_.clear();
+    setChampions_.reset();
+    sounds_.useClips({});
+    game_->useDealSource(DealSource{});
+}
+
+void MainWindow::playOwnSet(const QString& why) {
+    if (!why.isEmpty()) messages_.info(this, why, informationTitle());
+    ++loadTicket_;
+    if (services_.clipLoader) services_.clipLoader->cancel();
+    if (progress_) progress_->hide();
+    set_.reset();
+    setClips_.clear();
+    setChampions_.reset();
+    sounds_.useClips({});
+    game_->useDealSource(DealSource{});
+    if (services_.choices) services_.choices->set("set", "");
+    withFocusKept([this] { game_->newGame(); });
+}
+
+void MainWindow::chooseSet() {
+    const std::string language = PlayerLanguage();
+    const std::vector<SoundSet> sets = listSets();
+    std::vector<SetChoiceRow> rows;
+    //: The first row of the set window: the game's own sounds and pictures.
+    rows.push_back({tr("The game's own set"), tr("24 sounds, 24 pictures. Boards: 12 and 48 buttons.")});
+    int current = 0;
+    for (const SoundSet& s : sets) {
+        if (set_ && s.folder == set_->folder) current = static_cast<int>(rows.size());
+        rows.push_back({QString::fromStdString(s.name(language)), SetDetail(s)});
+    }
+    // A set played from a folder of its own (the command line) is listed too.
+    std::vector<SoundSet> all = sets;
+    if (set_ && current == 0) {
+        current = static_cast<int>(rows.size());
+        rows.push_back({QString::fromStdString(set_->name(language)), SetDetail(*set_)});
+        all.push_back(*set_);
+    }
+    const int row = ChooseSet(this, rows, current);
+    if (row < 0 || row == current || ending_.ended()) return;
+    if (row == 0) {
+        playOwnSet({});
+        return;
+    }
+    SoundSet chosen = all[static_cast<size_t>(row - 1)];
+    if (!folderThere(chosen.folder)) {
+        //: A message; %1 is the set's folder.
+        messages_.info(this, tr("The set's folder %1 is gone.").arg(displayPath(chosen.folder)), informationTitle());
+        return;
+    }
+    if (!services_.clipLoader) return;
+    loadSet(std::move(chosen));
+}
+
+void MainWindow::loadSet(SoundSet set) {
+    const int buttons = game_->layout().buttons;
+    const QString name = QString::fromStdString(set.name(PlayerLanguage()));
+    if (static_cast<int>(set.sounds.size()) < buttons / 2) {
+        //: Follows the message that a set has too few sounds for the board played.
+        messages_.info(this, TooFewSounds(name, static_cast<int>(set.sounds.size()), buttons), informationTitle());
+        return;
+    }
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < set.sounds.size(); ++i) paths.push_back(set.soundPath(i));
+    const int ticket = ++loadTicket_;
+    if (!progress_) {
+        progress_ = new QProgressDialog(this);
+        progress_->setObjectName(QStringLiteral("SetProgress"));
+        progress_->setWindowModality(Qt::NonModal);
+        progress_->setMinimumDuration(500);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+        connect(progress_, &QProgressDialog::canceled, this, [this] {
+            ++loadTicket_;
+            if (services_.clipLoader) services_.clipLoader->cancel();
+        });
+    }
+    //: The progress window while a set's sounds are read; %1 is the set's name.
+    progress_->setLabelText(tr("Loading the set %1...").arg(name));
+    //: The progress window's button that stops loading a set; the game's set so far stays.
+    progress_->setCancelButtonText(tr("Cancel"));
+    progress_->setRange(0, static_cast<int>(paths.size()));
+    progress_->setValue(0);
+    auto pending = std::make_shared<SoundSet>(std::move(set));
+    // The answers come on the loader's thread and are posted to the main
+    // one, where the window may be gone by then.
+    const QPointer<MainWindow> self(this);
+    services_.clipLoader->load(
+        std::move(paths),
+        [self, ticket](int done, int total) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, ticket, done, total] {
+                    MainWindow* w = self.data();
+                    if (!w || ticket != w->loadTicket_ || !w->progress_) return;
+                    QProgressDialog* progress_ = w->progress_;
+                    progress_->setMaximum(total);
+                    progress_->setValue(done);
+                },
+                Qt::QueuedConnection);
+        },
+        [self, ticket, pending](std::vector<LoadedClip> clips) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, ticket, pending, clips = std::move(clips)] {
+                    MainWindow* w = self.data();
+                    if (w && ticket == w->loadTicket_) w->setLoaded(*pending, clips);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void MainWindow::setLoaded(const SoundSet& set, const std::vector<LoadedClip>& loaded) {
+    if (progress_) progress_->hide();
+    const QString name = QString::fromStdString(set.name(PlayerLanguage()));
+    std::vector<std::string> problems = set.problems;
+    for (const LoadedClip& c : loaded)
+        if (!c.error.empty()) problems.push_back(c.file + ": " + c.error);
+    const std::vector<std::string> keys = DistinctSoundKeys(loaded);
+    const int buttons = game_->layout().buttons;
+    if (static_cast<int>(keys.size()) < buttons / 2) {
+        // Refused: the set played before stays.
+        tellSetProblems(name, problems);
+        messages_.info(this, TooFewSounds(name, static_cast<int>(keys.size()), buttons), informationTitle());
+        return;
+    }
+    set_ = set;
+    setClips_ = keys;
+    DealSource source;
+    source.sounds = static_cast<int>(keys.size());
+    const std::string language = PlayerLanguage();
+    for (size_t i = 0; i < set.pictures.size(); ++i) {
+        source.pictures.push_back(set.picturePath(i));
+        source.answers.push_back(set.answers(set.pictures[i], language));
+        clues_.set(set.picturePath(i), set.clues(set.pictures[i], language));
+    }
+    // The set's own ten best per board, in a file of its own; a new set
+    // starts from the game's starting table.
+    const std::string championsPath = SetChampionsFile(services_.userDataDir, set);
+    setChampions_ = std::make_unique<ChampionsFile>(championsPath);
+    if (!setChampions_->load()) {
+        setChampions_->table() = StartingTable();
+        const Settings& read = champions_.settings();
+        if (!championsPath.empty() && !fileExists(championsPath)) {
+            // The player's folder may not be there yet (a portable copy keeps its settings beside it).
+            makeFolders(services_.userDataDir + "champions");
+            setChampions_->reset(LibraryLine(game_->options(), read.pictureLibrary),
+                                 SizeLine(game_->options(), read.boardSize));
+        } else if (!championsPath.empty()) {
+            // Never replaced: kept for this run only.
+            setChampions_ = std::make_unique<ChampionsFile>(std::string());
+            setChampions_->table() = StartingTable();
+            problems.push_back(displayPath(championsPath).toStdString() +
+                               ": cannot be read; this set's champions are not kept");
+        }
+    }
+    sounds_.useClips(keys);
+    game_->useDealSource(std::move(source));
+    if (services_.choices) services_.choices->set("set", set.folder);
+    withFocusKept([this] { game_->newGame(); });
+    tellSetProblems(name, problems);
+}
+
+void MainWindow::tellSetProblems(const QString& name, const std::vector<std::string>& problems) {
+    if (problems.empty()) return;
+    QStringList lines;
+    for (size_t i = 0; i < problems.size() && i < 12; ++i) lines << QString::fromStdString(problems[i]);
+    if (problems.size() > 12) {
+        //: The last line of the list of a set's problems; %n is how many more there are.
+        lines << tr("and %n more", "", static_cast<int>(problems.size() - 12));
+    }
+    //: A message; %1 is the set's name, then one line a file left out and why.
+    messages_.info(this, tr("Some of the set %1 was left out:\n\n%2").arg(name, lines.join(QStringLiteral("\n"))),
+                   informationTitle());
+}
 
 // ---- Screen readers ----
 

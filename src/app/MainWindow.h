@@ -7,12 +7,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/BoardKeyboard.h"
 #include "app/Ending.h"
 #include "app/GameNarrator.h"
 #include "app/ScreenReaderNames.h"
+#include "app/Sets.h"
 #include "champions/ChampionsFile.h"
 #include "effects/Effects.h"
 #include "game/Clues.h"
@@ -26,10 +29,12 @@
 
 class QAction;
 class QLabel;
+class QProgressDialog;
 
 namespace pairlet {
 
 class Announcer;
+class Choices;
 class SSCommand;
 class SSPanel;
 
@@ -55,6 +60,15 @@ struct Services {
     // Set once the program is asked to end from outside: from then on the
     // player's queued clicks, keys and menu items are dropped. Null: never.
     const std::atomic<bool>* endingAsked = nullptr;
+    // The player's own folder (with a trailing '/'): their sets and each
+    // set's champions; empty without a home.
+    std::string userDataDir = {};
+    // The set named on the command line; empty: the one chosen last time.
+    std::string setArgument = {};
+    // Where the chosen set is remembered; null: not remembered.
+    Choices* choices = nullptr;
+    // Loads a set's sounds off the main thread; null: sets cannot be played.
+    ClipLoader* clipLoader = nullptr;
 };
 
 // The player's message boxes, counted, so that none is put on top of
@@ -158,6 +172,21 @@ private:
     void reportWriteFailure(const WriteResult& result, const QString& failedAt, const QString& noHome);
     std::vector<std::string> missingDataFiles() const;
 
+    // The players' sets (see Sets.h). The game's own set plays until a set
+    // is loaded; a set's board is dealt only once its sounds are.
+    void newGameAsked();
+    void chooseSet();
+    void loadSet(SoundSet set);
+    void setLoaded(const SoundSet& set, const std::vector<LoadedClip>& clips);
+    // Back to the game's own set, saying why first unless why is empty.
+    void playOwnSet(const QString& why);
+    // The set played cannot deal this board: back to the game's own, said.
+    void keepBoardDealable(BoardSize size);
+    ChampionsFile& currentChampions() { return setChampions_ ? *setChampions_ : champions_; }
+    bool saveChampions();
+    void tellSetProblems(const QString& name, const std::vector<std::string>& problems);
+    std::vector<SoundSet> listSets() const;
+
     Services services_;
     CountedMessages messages_{services_.messages};
     ChampionsFile champions_;
@@ -177,6 +206,12 @@ private:
     QAction* newGameAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* resetAction_ = nullptr;
+    QAction* setAction_ = nullptr;
+    std::optional<SoundSet> set_;     // the set played; none: the game's own
+    std::vector<std::string> setClips_;
+    std::unique_ptr<ChampionsFile> setChampions_;
+    int loadTicket_ = 0;              // the load whose answer counts
+    QProgressDialog* progress_ = nullptr;
     QTimer winner_;
     Ending ending_;
     std::unique_ptr<BoardKeyboard> keyboard_;

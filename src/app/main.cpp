@@ -8,8 +8,11 @@
 #include "app/Languages.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
+#include "app/Sets.h"
+#include "system/Choices.h"
 #include "system/Files.h"
 #include "system/Locations.h"
+#include "sound/SetSounds.h"
 #include "sound/SoundPlayers.h"
 #include "sound/SoundStack.h"
 #include "system/Signals.h"
@@ -18,15 +21,17 @@
 int main(int argc, char** argv) {
     // Answered before any window system is needed, in the player's language.
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    if (!pairlet::ParseCommandLine(args, PAIRLET_VERSION).play) {
+    const pairlet::CommandLine line = pairlet::ParseCommandLine(args, PAIRLET_VERSION);
+    if (!line.play) {
         QCoreApplication core(argc, argv);
         const pairlet::Locations where =
             pairlet::FindLocations(pairlet::executableDir(), pairlet::userDataDir(), pairlet::SystemFileProbe());
         pairlet::InstallTranslations(where.dataDir, QLocale::system().uiLanguages());
-        const pairlet::CommandLine line = pairlet::ParseCommandLine(args, PAIRLET_VERSION);
-        std::fputs(line.out.c_str(), stdout);
-        std::fputs(line.err.c_str(), stderr);
-        return line.exitCode;
+        // Again, now that the texts can be looked up.
+        const pairlet::CommandLine told = pairlet::ParseCommandLine(args, PAIRLET_VERSION);
+        std::fputs(told.out.c_str(), stdout);
+        std::fputs(told.err.c_str(), stderr);
+        return told.exitCode;
     }
 
     QApplication app(argc, argv);
@@ -60,13 +65,21 @@ int main(int argc, char** argv) {
     pairlet::QtMessages messages;
     pairlet::CopyDefaultSettings(where);
     const std::string appDir = where.dataDir;
+    // The set played is remembered per user, outside pairlet.ini.
+    pairlet::Choices choices(pairlet::Choices::defaultPath());
+    choices.load();
+    // A set's sounds are decoded on a thread of their own and played from memory.
+    pairlet::SetSoundClipLoader clipLoader(pairlet::DefaultSoundCacheDir(), soundStack.cache());
+    std::string userData = pairlet::userDataDir();
+    if (!userData.empty() && userData.back() != '/') userData += '/';
 
     pairlet::MainWindow window(pairlet::Services{
         appDir, sound, random, pauser, messages,
         [&](QWidget* parent) {
             pairlet::ShowIntro(parent, appDir, introPlayer, random, messages, pairlet::screenColourDepth());
         },
-        {}, where.settingsFile, where.defaultSettings, where.sharedFolder, &pairlet::OutsideEnding::asked()});
+        {}, where.settingsFile, where.defaultSettings, where.sharedFolder, &pairlet::OutsideEnding::asked(), userData,
+        line.set, &choices, &clipLoader});
     outsideEnding.setHandlers({[&] { window.endFromOutside(); }, [&] { window.saveForSession(); },
                                [&] { window.saveAtExit(); }});
     if (!window.startUp()) return 0;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pairlet {
@@ -24,6 +25,9 @@ public:
                                const std::function<bool(const std::string& file)>& exists);
     // That file, read from the folder (ending in '/').
     static PictureClues loadFor(const std::string& folder, const std::vector<std::string>& uiLanguages);
+    // A picture's clues given by other means (a set's description; its
+    // pictures are named by their paths), in place of any it had.
+    void set(const std::string& picture, std::vector<std::string> clues) { clues_[picture] = std::move(clues); }
 
     // In order, vague first; none for an unknown picture.
     const std::vector<std::string>& of(const std::string& picture) const;

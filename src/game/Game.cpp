@@ -40,6 +40,10 @@ std::vector<std::string> BoardDataFiles() {
     return names;
 }
 
+bool SetGuessIsRight(const std::string& typed, const std::vector<std::string>& answers) {
+    return GuessMatches(typed, answers);
+}
+
 std::string BoardCell::soundFile() const { return TwoDigits(sound) + ".wav"; }
 
 Game::Game(std::string appDir, BoardView& view, Random& random)
@@ -93,7 +97,7 @@ void Game::dealBoard() {
 
     // Pairs draw sound, effect, then two positions; four numbers a pair.
     std::vector<int> sounds, effects, free;
-    for (int v = 1; v <= 24; ++v) sounds.push_back(v);
+    for (int v = 1; v <= std::max(source_.sounds, n / 2); ++v) sounds.push_back(v);
     for (int v = 0; v <= 28; ++v) effects.push_back(v);
     for (int v = 0; v < n; ++v) free.push_back(v);
     for (int pair = 0; pair < n / 2; ++pair) {
@@ -119,18 +123,26 @@ void Game::dealBoard() {
     }
 
     random_.reseed();
-    const char* library;
-    int number;
-    if (options_.library == PictureLibrary::Both) {
-        int d = roundHalfEven(23.0 * random_.next() + 1);
-        library = d > 12 ? "lib256" : "lib16";
-        number = d > 12 ? d - 12 : d;
+    if (!source_.pictures.empty()) {
+        // A set's picture is named by its path.
+        setPicture_ = drawIndex(static_cast<int>(source_.pictures.size()), random_.next());
+        pictureName_ = source_.pictures[static_cast<size_t>(setPicture_)];
+        view_.setPicture(pictureName_);
     } else {
-        library = options_.library == PictureLibrary::Cartoons ? "lib16" : "lib256";
-        number = roundHalfEven(11.0 * random_.next() + 1);
+        setPicture_ = -1;
+        const char* library;
+        int number;
+        if (options_.library == PictureLibrary::Both) {
+            int d = roundHalfEven(23.0 * random_.next() + 1);
+            library = d > 12 ? "lib256" : "lib16";
+            number = d > 12 ? d - 12 : d;
+        } else {
+            library = options_.library == PictureLibrary::Cartoons ? "lib16" : "lib256";
+            number = roundHalfEven(11.0 * random_.next() + 1);
+        }
+        pictureName_ = TwoDigits(number) + library;
+        view_.setPicture(appDir_ + pictureName_ + ".bmp");
     }
-    pictureName_ = TwoDigits(number) + library;
-    view_.setPicture(appDir_ + pictureName_ + ".bmp");
     tell([n](GameListener& l) { l.dealt(n); });
     if (twoPlayerMode_) tell([this](GameListener& l) { l.firstToPlay(turn_); });
     tell([this, n](GameListener& l) { l.pictureUncovered(pictureName_, 0, n / 2); });
@@ -405,7 +417,14 @@ void Game::winnerTick() {
     blinkPhase_ = !blinkPhase_;
 }
 
-void Game::guess(const std::string& typed) { guessJudged(IsRightGuess(pictureName_, typed, guessLanguages_)); }
+void Game::guess(const std::string& typed) {
+    if (setPicture_ >= 0) {
+        const size_t i = static_cast<size_t>(setPicture_);
+        guessJudged(i < source_.answers.size() && SetGuessIsRight(typed, source_.answers[i]));
+        return;
+    }
+    guessJudged(IsRightGuess(pictureName_, typed, guessLanguages_));
+}
 
 void Game::guessJudged(bool right) {
     const Player guesser = turn_;

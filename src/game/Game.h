@@ -19,7 +19,24 @@ std::vector<std::string> BoardDataFiles();
 constexpr int kNoPick = 99;
 constexpr int kAllButtons = 48;
 
-// One button of a dealt board: its pair's sound (1 to 24) and effect (0 to 28).
+// What a deal draws from. The game's own: its 24 sounds and its pictures by
+// the library option. A player's set: its distinct sounds, numbered from 1
+// (the window and the sounds know which file each is), and its pictures
+// (paths), each with the answers its guess accepts; none: the game's own.
+struct DealSource {
+    static constexpr int kOwnSounds = 24;
+    int sounds = kOwnSounds;
+    std::vector<std::string> pictures;
+    std::vector<std::vector<std::string>> answers;  // one list a picture
+    bool operator==(const DealSource&) const = default;
+};
+
+// Whether a guess names a set's picture: the one place a set's answers are
+// judged.
+bool SetGuessIsRight(const std::string& typed, const std::vector<std::string>& answers);
+
+// One button of a dealt board: its pair's sound (1 to 24, or to the set's
+// count) and effect (0 to 28).
 struct BoardCell {
     int sound = 0;
     int effect = 0;
@@ -91,6 +108,10 @@ public:
     void layOutOnePlayer();
     void hideAllButtons();
 
+    // The next deals draw from this; the board on the table stays.
+    void useDealSource(DealSource source) { source_ = std::move(source); }
+    const DealSource& dealSource() const { return source_; }
+
     void dealBoard();
     void newGame();
     void clickButton(int index);
@@ -136,6 +157,8 @@ private:
     const std::atomic<bool>* endingAsked_ = nullptr;
 
     Options options_;
+    DealSource source_;
+    int setPicture_ = -1;  // the set's picture on this board; -1: the game's own
     Board board_;
     std::string pictureName_;
     int firstPick_ = kNoPick;

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Sound.h"
 #include "game/GameEvents.h"
@@ -14,7 +17,18 @@ public:
     // dataDir ends in '/'.
     GameSounds(std::string dataDir, SoundPlayer& player) : dir_(std::move(dataDir)), player_(player) {}
 
-    void picked(int, const std::string& sound) override { player_.start(dir_ + sound); }
+    // A set's sounds: the board's sound n ("07.wav" is 7) plays clips[n - 1],
+    // a key the player knows; empty: the game's own files.
+    void useClips(std::vector<std::string> clips) { clips_ = std::move(clips); }
+
+    void picked(int, const std::string& sound) override {
+        if (clips_.empty()) {
+            player_.start(dir_ + sound);
+            return;
+        }
+        const long n = std::strtol(sound.c_str(), nullptr, 10);
+        if (n >= 1 && static_cast<size_t>(n) <= clips_.size()) player_.start(clips_[static_cast<size_t>(n - 1)]);
+    }
     void won(int, int) override { player_.playToEnd(dir_ + kFanfare); }
     void competitionOver(Winner) override { player_.playToEnd(dir_ + kFanfare); }
     void guessed(Player, bool right) override {
@@ -29,6 +43,7 @@ public:
 private:
     std::string dir_;
     SoundPlayer& player_;
+    std::vector<std::string> clips_;
 };
 
 }  // namespace pairlet

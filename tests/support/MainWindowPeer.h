@@ -28,6 +28,8 @@ public:
     QTimer& winnerTimer() { return winner_; }
     Announcer& announcer() { return *announcer_; }
     const ScreenReaderNames& screenReaderNames() const { return *names_; }
+    // The keys the set's sounds play by, by the board's sound number less one.
+    const std::vector<std::string>& setClips() const { return setClips_; }
 };
 
 }  // namespace pairlet

@@ -1,0 +1,330 @@
+// The players' sets in the real main window, over a temporary data folder,
+// with the sounds "loaded" by a fake.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/AppFixture.h"
+#include "champions/SettingsText.h"
+#include "screens/ChampionDialogs.h"
+#include "screens/SetChooser.h"
+#include "support/FakeClipLoader.h"
+#include "support/ModalDriver.h"
+#include "system/Choices.h"
+
+namespace pairlet {
+namespace {
+
+using test::Folder;
+
+// The window with a player's folder (sets, choices, champions) beside the
+// data folder; the set named on its command line, if any.
+struct SetApp {
+    QByteArray ini;
+    Folder folder;
+    QTemporaryDir user;
+    test::FakeSound sound;
+    test::ScriptedRandom random{{}, 0.37f};
+    test::NoPause pauser;
+    FakeMessages messages;
+    test::FakeClipLoader loader;
+    std::unique_ptr<Choices> choices;
+    std::unique_ptr<MainWindowPeer> window;
+
+    explicit SetApp(const char* size = "beginner") : SetApp(test::defaultIni(size)) {}
+    explicit SetApp(QByteArray settings) : ini(std::move(settings)), folder(&ini) {
+        QApplication::setQuitOnLastWindowClosed(false);
+        choices = std::make_unique<Choices>(userDir() + "choices.ini");
+    }
+    std::string userFolder = "/";  // below the temporary folder, ending in '/'
+    std::string userDir() const { return user.path().toStdString() + userFolder; }
+    // A set in the player's sets folder with these files.
+    std::string makeSet(const std::string& name, const std::vector<std::string>& files, const std::string& ini = {}) {
+        const std::filesystem::path dir = userDir() + "sets/" + name;
+        std::filesystem::create_directories(dir);
+        for (const auto& f : files) {
+            if (f.size() > 4 && f.substr(f.size() - 4) == ".png") {
+                QImage img(64, 32, QImage::Format_RGB32);
+                img.fill(Qt::red);
+                img.save(QString::fromStdString((dir / f).string()), "PNG");
+            } else {
+                std::ofstream((dir / f).string()) << "x";
+            }
+        }
+        if (!ini.empty()) std::ofstream((dir / "set.ini").string()) << ini;
+        return dir.string();
+    }
+    bool start(const std::string& setArgument = {}) {
+        choices->load();
+        window = std::make_unique<MainWindowPeer>(Services{folder.appDir(), sound, random, pauser, messages, {}, [] {},
+                                                           {}, {}, {}, nullptr, userDir(), setArgument, choices.get(),
+                                                           &loader});
+        const bool ok = window->startUp();
+        window->show();
+        return ok;
+    }
+    // The loader's answer reaches the window through its event loop.
+    void settle() {
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+        test::RunQueuedWindows(window.get());
+    }
+    std::set<std::string> soundsOfBoard() {
+        sound.played.clear();
+        for (int i = 0; i < window->game().layout().buttons; ++i) window->game().clickButton(i);
+        std::set<std::string> heard;
+        for (auto& [path, flags] : sound.played)
+            if (flags == 1) heard.insert(path);
+        return heard;
+    }
+};
+
+std::vector<std::string> files(int n, const std::string& ext = ".wav") {
+    std::vector<std::string> v;
+    for (int i = 0; i < n; ++i) v.push_back("s" + std::to_string(10 + i) + ext);
+    return v;
+}
+
+TEST(SetWindow, TheCommandLinesSetIsDealtOnceLoadedAndRemembered) {
+    SetApp app;
+    const std::string dir = app.makeSet("animals", files(8));
+    app.loader.hold = true;
+    ASSERT_TRUE(app.start("animals"));
+    // Until loaded, the game's own set plays.
+    EXPECT_EQ(app.window->game().dealSource(), DealSource{});
+    ASSERT_EQ(app.loader.loads.size(), 1u);
+    EXPECT_EQ(app.loader.loads[0].size(), 8u);
+    EXPECT_EQ(app.loader.loads[0][0], dir + "/s10.wav");
+    // The loading shows its progress, and the window keeps answering meanwhile.
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+    auto* progress = app.window->findChild<QProgressDialog*>("SetProgress");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->maximum(), 8);
+    EXPECT_EQ(progress->value(), 8);
+    EXPECT_TRUE(progress->labelText().contains("animals"));
+    app.window->newGameAction()->trigger();
+    EXPECT_EQ(app.window->game().dealSource(), DealSource{});
+    app.loader.finish();
+    app.settle();
+    EXPECT_EQ(app.window->game().dealSource().sounds, 8);
+    for (const std::string& heard : app.soundsOfBoard()) EXPECT_EQ(heard.rfind("key:s", 0), 0u) << heard;
+    EXPECT_TRUE(app.messages.shown.empty());
+    EXPECT_EQ(app.choices->value("set").value_or(""), dir);
+    EXPECT_EQ(app.folder.read("pairlet.ini"), app.ini);
+    // The set's champions file is there from its first game, with the starting table.
+    ASSERT_TRUE(std::filesystem::exists(app.userDir() + "champions"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.userDir() + "champions"), {}), 1);
+
+    // The next start plays it again, by the remembered folder.
+    SetApp next;
+    next.user.setAutoRemove(false);
+    next.choices = std::make_unique<Choices>(app.userDir() + "choices.ini");
+    next.loader.hold = false;
+    ASSERT_TRUE(next.start());
+    next.settle();
+    ASSERT_EQ(next.loader.loads.size(), 1u);
+    EXPECT_EQ(next.loader.loads[0][0], dir + "/s10.wav");
+    EXPECT_EQ(next.window->game().dealSource().sounds, 8);
+}
+
+// Bad sets: a clear message each, the game's own set played on.
+TEST(SetWindow, BadSetsSaySoAndTheGamesOwnPlaysOn) {
+    struct Case {
+        const char* what;
+        std::string argument;
+        std::vector<std::string> files;
+        std::map<std::string, std::string> errors, keys;
+        std::vector<QString> messages;  // expected in each message, in order
+    };
+    const std::vector<Case> cases = {
+        {"no such set", "nothing", {}, {}, {}, {"There is no set named nothing"}},
+        {"too few files", "few", files(5), {}, {}, {"The set few has 5 different sounds: a board of 12 buttons needs 6."}},
+        {"too few distinct", "same", files(6), {}, {{"s10.wav", "k"}, {"s11.wav", "k"}}, {"has 5 different sounds"}},
+        {"refused files",
+         "broken",
+         files(6),
+         {{"s10.wav", "it claims to last 3 hours"}},
+         {},
+         {"s10.wav: it claims to last 3 hours", "has 5 different sounds: a board of 12 buttons needs 6."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetApp app;
+        if (!c.files.empty()) app.makeSet(c.argument, c.files);
+        app.loader.errors = c.errors;
+        app.loader.keys = c.keys;
+        ASSERT_TRUE(app.start(c.argument));
+        app.settle();
+        EXPECT_EQ(app.window->game().dealSource(), DealSource{});
+        ASSERT_EQ(app.messages.shown.size(), c.messages.size());
+        for (size_t i = 0; i < c.messages.size(); ++i)
+            EXPECT_TRUE(app.messages.shown[i].text.contains(c.messages[i])) << app.messages.shown[i].text.toStdString();
+        for (const std::string& heard : app.soundsOfBoard()) EXPECT_EQ(heard.rfind(app.folder.appDir(), 0), 0u);
+        EXPECT_EQ(app.folder.read("pairlet.ini"), app.ini);
+    }
+}
+
+TEST(SetWindow, ASetFolderThatVanishesReturnsToTheGamesOwnAndSaysSo) {
+    SetApp app;
+    const std::string dir = app.makeSet("gone", files(6));
+    ASSERT_TRUE(app.start(dir));
+    app.settle();
+    ASSERT_EQ(app.window->game().dealSource().sounds, 6);
+    std::filesystem::remove_all(dir);
+    app.window->newGameAction()->trigger();
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_TRUE(app.messages.shown[0].text.contains("The folder of the set gone is gone"));
+    EXPECT_EQ(app.window->game().dealSource(), DealSource{});
+    EXPECT_EQ(app.choices->value("set").value_or("?"), "");
+}
+
+TEST(SetWindow, ASetOfTwelveOnlySaysSoWhenTheBigBoardIsChosen) {
+    SetApp app;
+    app.makeSet("small", files(10));
+    ASSERT_TRUE(app.start("small"));
+    app.settle();
+    ASSERT_EQ(app.window->game().dealSource().sounds, 10);
+    app.window->action(MenuItem::Intermediate)->trigger();
+    ASSERT_EQ(app.messages.shown.size(), 1u);
+    EXPECT_TRUE(app.messages.shown[0].text.contains("a board of 48 buttons needs 24"));
+    EXPECT_EQ(app.window->game().dealSource(), DealSource{});
+    EXPECT_EQ(app.window->game().board().size(), 48u);
+}
+
+// The set's pictures are fitted into the picture's place, centred, in the
+// board's colour around; its answers judge the guess.
+TEST(SetWindow, ASetsPicturesAreFittedWithoutDistortion) {
+    SetApp app;
+    app.makeSet("pics", files(6, ".ogg"), "[set]\nname=Bilder\n[picture wide.png]\nanswer=RED\nclue=a colour\n");
+    app.makeSet("pics", {"wide.png"});
+    ASSERT_TRUE(app.start("Bilder"));
+    app.settle();
+    const QImage shown = app.window->picture()->pixmap().toImage();
+    ASSERT_EQ(shown.size(), QSize(321, 241));
+    // 64x32 fitted into 321x241: 321 wide, 160 high, centred.
+    EXPECT_EQ(QColor(shown.pixel(160, 120)), QColor(Qt::red));
+    EXPECT_EQ(QColor(shown.pixel(2, 120)), QColor(Qt::red));
+    EXPECT_NE(QColor(shown.pixel(160, 10)), QColor(Qt::red));
+    EXPECT_NE(QColor(shown.pixel(160, 230)), QColor(Qt::red));
+    // Its clue is read once enough of it is uncovered.
+    EXPECT_FALSE(app.window->screenReaderNames().clues().contains("a colour"));
+    for (auto& idx : test::PairsOnBoard(app.window->game().board()))
+        for (int i : idx) app.window->game().clickButton(i);
+    EXPECT_TRUE(app.window->screenReaderNames().clues().contains("a colour"));
+}
+
+// The player's own table is out of reach (3 clicks everywhere); the set's
+// starts from the game's starting table.
+TEST(SetWindow, AWholeGameWithASetFilesItsChampionInTheSetsOwnFile) {
+    ChampionsTable unbeatable;
+    for (Champion& c : unbeatable) c = {"Zed", 3};
+    SetApp app(QByteArray::fromStdString(FormatSettings({"lib256", "beginner", unbeatable})));
+    const std::string dir = app.makeSet("animals", files(6));
+    ASSERT_TRUE(app.start("animals"));
+    app.settle();
+    bool named = false, tableShown = false;
+    test::ModalDriver driver({[&](QDialog* modal) {
+                                  auto* champ = qobject_cast<ChampDialog*>(modal);
+                                  ASSERT_NE(champ, nullptr) << modal->objectName().toStdString();
+                                  named = true;
+                                  champ->nameBox()->setText("Ada");
+                                  champ->okButton()->click();
+                              },
+                              [&](QDialog* modal) {
+                                  auto* table = qobject_cast<TopTenDialog*>(modal);
+                                  ASSERT_NE(table, nullptr);
+                                  tableShown = table->nameLabel(0)->text() == "Ada";
+                                  table->okButton()->click();
+                              }});
+    for (auto& idx : test::PairsOnBoard(app.window->game().board()))
+        for (int i : idx) QTest::mouseClick(app.window->boardButton(i), Qt::LeftButton);
+    test::RunQueuedWindows(app.window.get());
+    EXPECT_TRUE(named && tableShown);
+    const auto champions = std::filesystem::directory_iterator(app.userDir() + "champions");
+    std::vector<std::string> names;
+    for (const auto& e : champions) names.push_back(e.path().string());
+    ASSERT_EQ(names.size(), 1u);
+    std::ifstream in(names[0]);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("\r\nAda,12\r\n"), std::string::npos) << text;
+    app.window->exitAction()->trigger();
+    EXPECT_EQ(app.folder.read("pairlet.ini"), app.ini);  // the game's own table as it was
+}
+
+// A shipped set played by a player whose own folder is not there yet (a
+// portable copy keeps its settings beside it): the folders are made.
+TEST(SetWindow, AShippedSetsChampionsFileIsMadeWithTheFoldersItNeeds) {
+    SetApp app;
+    app.userFolder = "/not/yet/pairlet/";
+    const std::string shipped = app.folder.appDir() + "sets/birds";
+    std::filesystem::create_directories(shipped);
+    for (const auto& f : files(6)) std::ofstream(shipped + "/" + f) << "x";
+    ASSERT_TRUE(app.start("birds"));
+    app.settle();
+    EXPECT_EQ(app.window->game().dealSource().sounds, 6);
+    ASSERT_TRUE(std::filesystem::exists(app.userDir() + "champions"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.userDir() + "champions"), {}), 1);
+    EXPECT_EQ(std::filesystem::status(app.userDir()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+}
+
+// The set window: the game's own first, then each set; a list of items for
+// the screen reader; arrows and Enter choose, Esc keeps the set played.
+TEST(SetWindow, TheSetWindowIsAListChosenByKeys) {
+    SetApp app;
+    app.makeSet("a-few", files(3));
+    app.makeSet("letters", files(26), "[set]\nname=Letters\n");
+    ASSERT_TRUE(app.start());
+    int rows = 0;
+    QString second;
+    test::ModalDriver driver({[&](QDialog* modal) {
+                                  auto* list = modal->findChild<QListWidget*>();
+                                  ASSERT_NE(list, nullptr);
+                                  rows = list->count();
+                                  second = list->item(2)->text();
+                                  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+                                  ASSERT_NE(a, nullptr);
+                                  EXPECT_EQ(a->role(), QAccessible::List);
+                                  EXPECT_EQ(a->text(QAccessible::Name), "Sets");
+                                  ASSERT_GE(a->childCount(), 3);
+                                  EXPECT_EQ(a->child(0)->role(), QAccessible::ListItem);
+                                  EXPECT_EQ(a->child(2)->text(QAccessible::Name), "Letters");
+                                  QTest::keyClick(list, Qt::Key_Escape);
+                              },
+                              [&](QDialog* modal) {
+                                  auto* list = modal->findChild<QListWidget*>();
+                                  ASSERT_NE(list, nullptr);
+                                  EXPECT_EQ(list->currentRow(), 0);
+                                  QTest::keyClick(list, Qt::Key_Down);
+                                  QTest::keyClick(list, Qt::Key_Down);
+                                  QTest::keyClick(list, Qt::Key_Return);
+                              }});
+    QAction* setItem = app.window->findChild<QAction*>();
+    QAction* chooser = nullptr;
+    for (QAction* a : app.window->findChildren<QAction*>())
+        if (a->text() == "S&et...") chooser = a;
+    (void)setItem;
+    ASSERT_NE(chooser, nullptr);
+    chooser->trigger();
+    EXPECT_TRUE(app.loader.loads.empty());
+    chooser->trigger();
+    app.settle();
+    EXPECT_EQ(rows, 3);
+    EXPECT_TRUE(second.startsWith("Letters\n26 sound files. Boards: 12 and 48 buttons.")) << second.toStdString();
+    ASSERT_EQ(app.loader.loads.size(), 1u);
+    EXPECT_EQ(app.window->game().dealSource().sounds, 26);
+}
+
+}  // namespace
+}  // namespace pairlet
