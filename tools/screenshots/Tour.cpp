@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <map>
 
+#include "app/Languages.h"
 #include "support/MainWindowPeer.h"
 #include "widgets/Dialogs.h"
 #include "system/Files.h"
@@ -249,6 +251,8 @@ int main(int argc, char** argv) {
     SleepPauser pauser;
     QtMessages messages;
     const std::string appDir = executableDir();
+    // In the player's language, as the program (tools/screenshots.sh --lang).
+    InstallTranslations(appDir, QLocale::system().uiLanguages());
 
     MainWindowPeer* w = nullptr;
     Tour tour(outdir, w);
