@@ -394,7 +394,7 @@ i odkryj ukryty obrazek. Aby zagrać, uruchom grę bez argumentów.</translation
     <message>
         <source>You are a Champion!! Enter Your Name</source>
         <extracomment>Label 169x33 px, two centred lines at most, Liberation Sans bold 13 px.</extracomment>
-        <translation>Nowy rekord!! Wpisz swoje imię</translation>
+        <translation>Nowy rekord!! Wpisz imię</translation>
     </message>
     <message>
         <source>OK</source>
