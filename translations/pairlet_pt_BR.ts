@@ -369,12 +369,12 @@ iguais e descubra a imagem escondida. Para jogar, inicie-o sem argumentos.</tran
     <message>
         <source>matches of Player No.1</source>
         <extracomment>The description of the left count panel in a two-player game, which shows a bare number.</extracomment>
-        <translation>pares do Jogador Nº 1</translation>
+        <translation>pares do Jogador 1</translation>
     </message>
     <message>
         <source>matches of Player No.2</source>
         <extracomment>The description of the right count panel in a two-player game, which shows a bare number.</extracomment>
-        <translation>pares do Jogador Nº 2</translation>
+        <translation>pares do Jogador 2</translation>
     </message>
 </context>
 <context>
@@ -387,7 +387,7 @@ iguais e descubra a imagem escondida. Para jogar, inicie-o sem argumentos.</tran
     <message>
         <source>You are a Champion!! Enter Your Name</source>
         <extracomment>Label 169x33 px, two centred lines at most, Liberation Sans bold 13 px.</extracomment>
-        <translation>Novo recorde!! Digite seu nome</translation>
+        <translation>Recorde!! Digite seu nome</translation>
     </message>
     <message>
         <source>OK</source>
@@ -473,12 +473,12 @@ iguais e descubra a imagem escondida. Para jogar, inicie-o sem argumentos.</tran
     <message>
         <source>Player No.1</source>
         <extracomment>Panel of the first player in a two-player game, 65x41 px (inner room 57x33), Liberation Sans bold 11 px, wraps.</extracomment>
-        <translation>Jogador Nº 1</translation>
+        <translation>Jogador 1</translation>
     </message>
     <message>
         <source>Player No.2</source>
         <extracomment>Panel of the second player in a two-player game, 65x41 px (inner room 57x33), Liberation Sans bold 11 px, wraps.</extracomment>
-        <translation>Jogador Nº 2</translation>
+        <translation>Jogador 2</translation>
     </message>
     <message>
         <source>&amp;File</source>
