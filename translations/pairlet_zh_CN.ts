@@ -357,7 +357,7 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>%1, to play</source>
         <extracomment>The panel&apos;s name of the player whose turn it is; %1 is the panel&apos;s caption (&quot;Player No.1&quot;).</extracomment>
-        <translation>%1，轮到你了</translation>
+        <translation>轮到%1</translation>
     </message>
     <message>
         <source>matches of Player No.1</source>
@@ -433,7 +433,7 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>%1, new</source>
         <extracomment>Read by screen readers: the row just filed; %1 is the row as above.</extracomment>
-        <translation>%1，新</translation>
+        <translation>%1，新上榜</translation>
     </message>
     <message>
         <source>Champions</source>
