@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -27,6 +28,8 @@ public:
         auto* lblGuess = new QLabel(QCoreApplication::translate("Guess", "Type in what the picture is:"), client);
         lblGuess->setObjectName(QStringLiteral("lblGuess"));
         lblGuess->setGeometry(8, 8, 289, 25);
+        // Wider than the box: right to left, its text would start past the edge.
+        if (QGuiApplication::isRightToLeft()) lblGuess->setGeometry(8, 8, 241, 25);
         lblGuess->setFont(uiFont(12));
         QPalette navy = lblGuess->palette();
         navy.setColor(QPalette::WindowText, QColor(0, 0, 128));

@@ -24,8 +24,10 @@ QFont uiFont(double points, bool bold) {
     // The families after the first found are asked in turn for the letters
     // it lacks: Debian's Noto for Arabic and Simplified Chinese (without it
     // fontconfig gives the Japanese forms), ahead of DejaVu's plainer Arabic.
+    // Noto's UI cut of Arabic first: the other's lines are twice as tall as
+    // Liberation Sans's and do not fit the game's one-line labels.
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic"),
+                      QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic"),
                       QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);

@@ -22,7 +22,7 @@ QStringList familiesDrawing(const QString& text, const QFont& font) {
 }
 
 // The game's fonts have Latin letters only: Arabic and Chinese come from
-// Debian's Noto (fonts-noto-core, fonts-noto-cjk), Simplified Chinese in its
+// Debian's Noto (fonts-noto-ui-core, fonts-noto-cjk), Arabic in its UI cut, Simplified Chinese in its
 // own forms rather than the Japanese ones fontconfig would give.
 TEST(Fonts, ArabicAndChineseAreDrawnInNoto) {
     struct Case {
@@ -31,7 +31,7 @@ TEST(Fonts, ArabicAndChineseAreDrawnInNoto) {
     };
     const Case cases[] = {
         {QStringLiteral("New Game"), "Liberation Sans"},
-        {QString::fromUtf8("\u0644\u0639\u0628\u0629 \u062c\u062f\u064a\u062f\u0629"), "Noto Sans Arabic"},
+        {QString::fromUtf8("\u0644\u0639\u0628\u0629 \u062c\u062f\u064a\u062f\u0629"), "Noto Sans Arabic UI"},
         {QString::fromUtf8("\u65b0\u6e38\u620f"), "Noto Sans CJK SC"},
     };
     for (const Case& c : cases) {
