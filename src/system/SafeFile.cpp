@@ -1,10 +1,10 @@
 #include "system/SafeFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <atomic>
 #include <random>
 #include <thread>
 
