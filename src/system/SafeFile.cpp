@@ -1,5 +1,6 @@
 #include "system/SafeFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -28,6 +29,56 @@ constexpr size_t kRandomLetters = 12;
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 std::string errnoText(int err) { return std::strerror(err); }
+
+// The temporary files being written, for RemoveUnfinishedTemporaries to
+// read from a signal handler: a slot is named only once its folder and name
+// are whole. More saves at once than slots go unnamed, and the next save's
+// sweep of stale ones removes what they leave.
+constexpr int kFree = 0, kFilling = 1, kNamed = 2;
+struct UnfinishedSlot {
+    std::atomic<int> state{kFree};
+    int folder = -1;
+    char name[NAME_MAX + 1] = {};
+};
+static_assert(std::atomic<int>::is_always_lock_free);
+UnfinishedSlot g_unfinished[8];
+
+// Holds a slot for one save and names its temporary file in it.
+class Unfinished {
+public:
+    explicit Unfinished(int folder) : folder_(folder) {
+        for (UnfinishedSlot& slot : g_unfinished) {
+            int free = kFree;
+            if (slot.state.compare_exchange_strong(free, kFilling)) {
+                slot_ = &slot;
+                break;
+            }
+        }
+    }
+    ~Unfinished() {
+        if (slot_) slot_->state.store(kFree);
+    }
+    Unfinished(const Unfinished&) = delete;
+    Unfinished& operator=(const Unfinished&) = delete;
+
+    // Before the file is created: a handler between its creation and the
+    // rename must know it.
+    void name(const std::string& temp) {
+        if (!slot_ || temp.size() > NAME_MAX) return;
+        slot_->state.store(kFilling);
+        slot_->folder = folder_;
+        std::memcpy(slot_->name, temp.c_str(), temp.size() + 1);
+        slot_->state.store(kNamed);
+    }
+    // Once it is renamed or removed.
+    void clear() {
+        if (slot_) slot_->state.store(kFilling);
+    }
+
+private:
+    int folder_;
+    UnfinishedSlot* slot_ = nullptr;
+};
 
 std::function<void()>& beforeFlush() {
     static std::function<void()> hook;
@@ -106,12 +157,15 @@ std::string randomLetters() {
 }
 
 // A new file of an unpredictable name beside the target, made by us alone
-// (O_EXCL, no link followed); another name is tried on a clash.
-int createTemporary(const FilePlace& place, std::string& name) {
+// (O_EXCL, no link followed); another name is tried on a clash. Each name is
+// told to the slot before the file is made.
+int createTemporary(const FilePlace& place, std::string& name, Unfinished& unfinished) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = place.name() + ".tmp-" + randomLetters();
+        unfinished.name(name);
         const int fd = ::openat(place.folder(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
+        unfinished.clear();  // not ours
     }
     errno = EEXIST;
     return -1;
@@ -276,6 +330,7 @@ WriteResult ReplaceFile(const SaveLock& lock, size_t maxBytes, const ComposeByte
     const FilePlace& place = lock.place();
     if (place.folder() < 0) return {false, errnoText(place.error())};
     if (lock.held()) removeStaleTemporaries(place);
+    Unfinished unfinished(place.folder());
 
     for (int round = 0; round < kMaxRounds; ++round) {
         FileStamp read;
@@ -288,8 +343,12 @@ WriteResult ReplaceFile(const SaveLock& lock, size_t maxBytes, const ComposeByte
         // Write a temporary file beside the target and rename it over the
         // target, so a crash or a full disk never leaves a truncated file.
         std::string temp;
-        const int fd = createTemporary(place, temp);
-        if (fd < 0) return {false, errnoText(errno)};
+        const int fd = createTemporary(place, temp, unfinished);
+        if (fd < 0) {
+            const int err = errno;
+            unfinished.clear();
+            return {false, errnoText(err)};
+        }
         struct stat old {};
         if (::fstatat(place.folder(), place.name().c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode))
             ::fchmod(fd, old.st_mode & 07777);
@@ -301,26 +360,35 @@ WriteResult ReplaceFile(const SaveLock& lock, size_t maxBytes, const ComposeByte
         if (::close(fd) != 0 && err == 0) err = errno;
         if (err != 0) {
             ::unlinkat(place.folder(), temp.c_str(), 0);
+            unfinished.clear();
             return {false, errnoText(err)};
         }
         // Another save replaced the file while this one wrote (one without
         // the lock, or this one without it): made again from that one.
         if (StampOf(place) != read) {
             ::unlinkat(place.folder(), temp.c_str(), 0);
+            unfinished.clear();
             continue;
         }
         if (::renameat(place.folder(), temp.c_str(), place.folder(), place.name().c_str()) != 0) {
             err = errno;
             ::unlinkat(place.folder(), temp.c_str(), 0);
+            unfinished.clear();
             if (err == ENOENT) continue;  // removed by the lock's holder as stale: once more
             return {false, errnoText(err)};
         }
+        unfinished.clear();
         // Make the rename itself durable; a failure here leaves a whole file either way.
         ::fsync(place.folder());
         return {};
     }
     //: The reason a save failed, after "could not be saved to <file>:" on its own line.
     return {false, QT_TRANSLATE_NOOP("Messages", "other copies of Pairlet kept replacing it")};
+}
+
+void RemoveUnfinishedTemporaries() {
+    for (UnfinishedSlot& slot : g_unfinished)
+        if (slot.state.load() == kNamed) ::unlinkat(slot.folder, slot.name, 0);
 }
 
 void SetBeforeFlushHook(std::function<void()> hook) { beforeFlush() = std::move(hook); }

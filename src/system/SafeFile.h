@@ -109,6 +109,12 @@ WriteResult ReplaceFile(const SaveLock& lock, std::string_view bytes);
 // The same under a lock of its own.
 WriteResult ReplaceFile(const std::string& path, std::string_view bytes);
 
+// Removes the temporary files the saves under way are writing, for an
+// ending that cannot wait for them (a second Ctrl+C). Async-signal-safe:
+// each save names its temporary file, relative to its folder's descriptor,
+// in a fixed slot before it creates it and until it is renamed or removed.
+void RemoveUnfinishedTemporaries();
+
 // Tests slow a save down or stop it here: called after the temporary file
 // is written, before it is flushed.
 void SetBeforeFlushHook(std::function<void()> hook);

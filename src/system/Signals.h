@@ -13,7 +13,8 @@ namespace pairlet {
 // the main thread and between events:
 // - SIGTERM, SIGINT and SIGHUP: the handlers only write the signal's number
 //   to a pipe, whose reader calls `end` from the event loop, so an effect or
-//   a synchronous sound runs to its end first. A second SIGINT ends at once.
+//   a synchronous sound runs to its end first. A second SIGINT ends at once,
+//   taking the temporary file of a save under way with it.
 // - The session manager's request to save before logout: `save`.
 // - exit() called from inside a library, as Qt's X11 plugin does when the
 //   display goes away: `lastSave`, from an exit handler, with no windows.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,6 +83,24 @@ inline bool CatchesSignals(qint64 pid, std::vector<int> signals_) {
         for (int s : signals_) wanted |= 1ull << (s - 1);
         return (caught & wanted) == wanted;
     }
+    return false;
+}
+
+// Whether the signal is still waiting to be taken by any thread of the
+// process (once taken, its handler runs).
+inline bool SignalPending(qint64 pid, int signal) {
+    const qulonglong bit = 1ull << (signal - 1);
+    auto pendingIn = [bit](const QString& statusPath, const QByteArray& field) {
+        QFile status(statusPath);
+        if (!status.open(QIODevice::ReadOnly)) return false;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith(field)) return (line.mid(field.size()).trimmed().toULongLong(nullptr, 16) & bit) != 0;
+        return false;
+    };
+    if (pendingIn(QStringLiteral("/proc/%1/status").arg(pid), "ShdPnd:")) return true;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (pendingIn(tasks + "/" + task + "/status", "SigPnd:")) return true;
     return false;
 }
 

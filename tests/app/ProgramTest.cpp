@@ -131,11 +131,10 @@ TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
         ASSERT_TRUE(startHeadless(child, program, silentEnvironment()));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         for (size_t i = 0; i < c.sent.size(); ++i) {
-            // The next one only once the handler has taken this one (the
-            // first SIGINT gives SIGINT back to its default): pending
-            // signals of one kind would merge.
+            // The next one only once the handler has taken this one:
+            // pending signals of one kind would merge.
             if (i > 0) {
-                while (test::CatchesSignals(child.processId(), {c.sent[i - 1]}) && std::chrono::steady_clock::now() < deadline) {
+                while (test::SignalPending(child.processId(), c.sent[i - 1]) && std::chrono::steady_clock::now() < deadline) {
                 }
             }
             kill(pid_t(child.processId()), c.sent[i]);
@@ -152,6 +151,34 @@ TEST(OutsideEnding, TheProgramEndsOnEachSignalWithTheFileSaved) {
         }
         EXPECT_EQ(QDir(folder.dir.path()).entryList({"pairlet.ini.tmp*"}, QDir::Files), QStringList());
     }
+}
+
+// A second Ctrl+C while the ending's save is writing its temporary file
+// (slow_ending, whose save stops there) ends the program at once: the file
+// is as it was and the temporary file goes with the program.
+TEST(OutsideEnding, ASecondInterruptDuringTheSaveLeavesNoTemporaryFile) {
+    const QByteArray before = "[Options]\r\nSound=1\r\n";
+    Folder folder(&before, false);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(SLOW_ENDING, {folder.path("pairlet.ini"), "[Options]\r\nSound=0\r\n"});
+    ASSERT_TRUE(child.waitForStarted());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!test::CatchesSignals(child.processId(), {SIGINT}) && std::chrono::steady_clock::now() < deadline)
+        QThread::msleep(2);
+    ASSERT_TRUE(test::CatchesSignals(child.processId(), {SIGINT}));
+    kill(pid_t(child.processId()), SIGINT);
+    QByteArray out;
+    while (!out.contains("writing\n") && child.waitForReadyRead(60000)) out += child.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("writing\n")) << "the save did not start";
+    ASSERT_EQ(QDir(folder.dir.path()).entryList({"pairlet.ini.tmp*"}, QDir::Files).size(), 1);
+
+    kill(pid_t(child.processId()), SIGINT);
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(child.exitCode(), SIGINT);
+    EXPECT_EQ(folder.read("pairlet.ini"), before);
+    EXPECT_EQ(QDir(folder.dir.path()).entryList({"pairlet.ini.tmp*"}, QDir::Files), QStringList());
 }
 
 // A sound server that takes the connection and never answers (stopped, or
