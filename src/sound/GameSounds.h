@@ -14,7 +14,22 @@ public:
     // dataDir ends in '/'.
     GameSounds(std::string dataDir, SoundPlayer& player) : dir_(std::move(dataDir)), player_(player) {}
 
-    void picked(int, const std::string& sound) override { player_.start(dir_ + sound); }
+    // Buttons are numbered down the columns: 4 x 3 or 8 x 6.
+    void dealt(int buttons) override {
+        rows_ = buttons <= 12 ? 3 : 6;
+        columns_ = buttons / rows_;
+    }
+    void picked(int index, const std::string& sound) override {
+        if (positions_) player_.startAt(dir_ + sound, Pan::ofColumn(index / rows_, columns_));
+        else player_.start(dir_ + sound);
+    }
+    // Each board button heard from its column's place (stereo); the other
+    // sounds stay in the middle.
+    void setPositions(bool on) {
+        positions_ = on;
+        player_.setStereo(on);
+    }
+    bool positions() const { return positions_; }
     void won(int, int) override { player_.playToEnd(dir_ + kFanfare); }
     void competitionOver(Winner) override { player_.playToEnd(dir_ + kFanfare); }
     void guessed(Player, bool right) override {
@@ -29,6 +44,9 @@ public:
 private:
     std::string dir_;
     SoundPlayer& player_;
+    bool positions_ = false;
+    int rows_ = 6;
+    int columns_ = 8;
 };
 
 }  // namespace pairlet
