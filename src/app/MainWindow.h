@@ -21,6 +21,7 @@
 #include "core/Random.h"
 #include "core/Sound.h"
 #include "sound/GameSounds.h"
+#include "system/Choices.h"
 #include "screens/ChampionFlow.h"
 #include "widgets/Ui.h"
 
@@ -55,6 +56,9 @@ struct Services {
     // Set once the program is asked to end from outside: from then on the
     // player's queued clicks, keys and menu items are dropped. Null: never.
     const std::atomic<bool>* endingAsked = nullptr;
+    // The player's choices outside pairlet.ini (where sounds are heard from);
+    // null: none remembered, each holds for this run.
+    Choices* choices = nullptr;
 };
 
 // The player's message boxes, counted, so that none is put on top of
@@ -152,6 +156,9 @@ private:
     void checkChampion(int clicks, int lastRow);
     void resetHighScores();
     void guess();
+    // The review key: where the game stands, in one sentence.
+    void review();
+    void setSoundPositions(bool on);
     bool save();
     WriteResult writeSettings();
     // Tells the player a write failed: what failed, then where or why.
@@ -177,6 +184,8 @@ private:
     QAction* newGameAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* resetAction_ = nullptr;
+    QAction* positionsAction_ = nullptr;
+    Choices ownChoices_{std::string()};
     QTimer winner_;
     Ending ending_;
     std::unique_ptr<BoardKeyboard> keyboard_;

@@ -52,13 +52,16 @@ int main(int argc, char** argv) {
         pairlet::FindLocations(pairlet::executableDir(), pairlet::userDataDir(), pairlet::SystemFileProbe());
     pairlet::CopyDefaultSettings(where);
     const std::string appDir = where.dataDir;
+    // Read as the table is built, after the intro.
+    pairlet::Choices choices(pairlet::Choices::defaultPath());
 
     pairlet::MainWindow window(pairlet::Services{
         appDir, sound, random, pauser, messages,
         [&](QWidget* parent) {
             pairlet::ShowIntro(parent, appDir, introPlayer, random, messages, pairlet::screenColourDepth());
         },
-        {}, where.settingsFile, where.defaultSettings, where.sharedFolder, &pairlet::OutsideEnding::asked()});
+        {}, where.settingsFile, where.defaultSettings, where.sharedFolder, &pairlet::OutsideEnding::asked(),
+        &choices});
     outsideEnding.setHandlers({[&] { window.endFromOutside(); }, [&] { window.saveForSession(); },
                                [&] { window.saveAtExit(); }});
     if (!window.startUp()) return 0;
