@@ -66,12 +66,9 @@ QString ChampionsGrid::spoken() const {
     return rows.join(QLatin1Char(' '));
 }
 
-QString ChampionsGrid::rowSpoken(int row) const {
-    if (row < 0 || row >= kRows) return {};
-    const QString read = cell(row, 0) + QStringLiteral(", ") + cell(row, 1) + QStringLiteral(", ") + cell(row, 2);
-    //: The champions table, a row walked to by the arrow keys: %1 is the row read ("3, Kay, 25"), the new
-    //: champion's.
-    return row == highlighted_ ? tr("%1, new champion").arg(read) : read;
+QString ChampionsGrid::mark(int row) const {
+    //: The champions table: read after each cell of the row the game just filed, as the arrow keys walk to it.
+    return row >= 0 && row == highlighted_ ? tr("new champion") : QString();
 }
 
 bool ChampionsGrid::step(int key) {
@@ -115,7 +112,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (!grid_) return {};
-        if (t == QAccessible::Description && row_ >= 0) return grid_->rowSpoken(row_);
+        if (t == QAccessible::Description) return grid_->mark(row_);
         if (t != QAccessible::Name) return {};
         return row_ < 0 ? grid_->header(column_) : grid_->cell(row_, column_);
     }

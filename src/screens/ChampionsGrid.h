@@ -31,9 +31,10 @@ public:
     QRect cellRect(int row, int column) const;
     // "1, Ann, 20. 2, Bea, 25, new. …": the whole table to be read out.
     QString spoken() const;
-    // One row as a cell of it is read when walked to: "3, Anna, 25", and
-    // ", new champion" for the new champion's.
-    QString rowSpoken(int row) const;
+    // Said with each cell of the new champion's row: "new champion"; empty
+    // for the others. A screen reader reads the whole row on its own as the
+    // walk comes to it ("3. Anna. 25."), so nothing else is added.
+    QString mark(int row) const;
 
     // The arrow keys walk the cells, a screen reader following (the focus
     // stays where it is, and nothing is drawn): the first press goes to
