@@ -1,6 +1,7 @@
 #include "app/GameNarrator.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -25,7 +26,67 @@ QString clicksCount(int n) {
     return Counted("Narrator", QT_TRANSLATE_N_NOOP("Narrator", "%n clicks."), "1 click.", n);
 }
 
+// Each count has a text of its own for one, so English reads right with no
+// translation loaded; a translation gives every plural form of the other.
+QString pairsOf(Player p, int n) {
+    if (p == Player::One)
+        return n == 1
+                   //: The review key (F2), two players: player 1's pairs, e.g. "Player 1 has 1 pair".
+                   ? QCoreApplication::translate("GameNarrator", "Player 1 has %n pair", nullptr, n)
+                   //: The review key (F2), two players: player 1's pairs, e.g. "Player 1 has 3 pairs".
+                   : QCoreApplication::translate("GameNarrator", "Player 1 has %n pairs", nullptr, n);
+    return n == 1
+               //: The review key (F2), two players: player 2's pairs, e.g. "Player 2 has 1 pair".
+               ? QCoreApplication::translate("GameNarrator", "Player 2 has %n pair", nullptr, n)
+               //: The review key (F2), two players: player 2's pairs, e.g. "Player 2 has 3 pairs".
+               : QCoreApplication::translate("GameNarrator", "Player 2 has %n pairs", nullptr, n);
+}
+
 }  // namespace
+
+QString GameNarrator::review(const Standing& s) {
+    if (!s.twoPlayer) {
+        const QString clicks =
+            s.clicks == 1
+                //: The review key (F2), one player: the clicks so far, "1 click".
+                ? QCoreApplication::translate("GameNarrator", "%n click", nullptr, s.clicks)
+                //: The review key (F2), one player: the clicks so far, e.g. "12 clicks".
+                : QCoreApplication::translate("GameNarrator", "%n clicks", nullptr, s.clicks);
+        const QString found =
+            s.pairsFound == 1
+                //: The review key (F2), one player: the pairs found so far, "1 pair found".
+                ? QCoreApplication::translate("GameNarrator", "%n pair found", nullptr, s.pairsFound)
+                //: The review key (F2), one player: the pairs found so far, e.g. "3 pairs found".
+                : QCoreApplication::translate("GameNarrator", "%n pairs found", nullptr, s.pairsFound);
+        const int left = std::max(s.pairs - s.pairsFound, 0);
+        //: The review key (F2), one player: %1 the clicks ("12 clicks"), %2 the pairs found ("3 pairs
+        //: found"), %n the pairs still on the board.
+        return QCoreApplication::translate("GameNarrator", "%1, %2, %n left.", nullptr, left).arg(clicks, found);
+    }
+    QString turn;
+    if (s.over)
+        //: The review key (F2), two players, once the game is over; the pairs follow.
+        turn = QCoreApplication::translate("GameNarrator", "Game over");
+    else if (s.turn == Player::One)
+        //: The review key (F2), two players: whose turn it is; the pairs follow.
+        turn = QCoreApplication::translate("GameNarrator", "Player 1 to play");
+    else
+        //: The review key (F2), two players: whose turn it is; the pairs follow.
+        turn = QCoreApplication::translate("GameNarrator", "Player 2 to play");
+    QStringList clues;
+    for (const std::string& c : s.clues) clues << QString::fromStdString(c);
+    const QString told =
+        clues.isEmpty()
+            //: The review key (F2), two players: no clue to the hidden picture is uncovered yet.
+            ? QCoreApplication::translate("GameNarrator", "no clues yet")
+            //: The review key (F2), two players: %1 the clues uncovered so far, vague first, each
+            //: followed by a comma ("an animal, black stripes").
+            : QCoreApplication::translate("GameNarrator", "clues: %1").arg(clues.join(QStringLiteral(", ")));
+    //: The review key (F2), two players, one sentence: %1 whose turn ("Player 2 to play" or "Game over"),
+    //: %2 and %3 both players' pairs ("Player 1 has 3 pairs"), %4 the clues ("clues: an animal").
+    return QCoreApplication::translate("GameNarrator", "%1; %2, %3; %4.")
+        .arg(turn, pairsOf(Player::One, s.matches1), pairsOf(Player::Two, s.matches2), told);
+}
 
 void GameNarrator::dealt(int buttons) {
     open_ = false;

@@ -2,6 +2,8 @@
 #include <QString>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/Clues.h"
 #include "game/GameEvents.h"
@@ -14,6 +16,24 @@ namespace pairlet {
 // game, each clue as the uncovered share makes it readable.
 class GameNarrator final : public GameListener {
 public:
+    // Where a game stands, as the review key tells it.
+    struct Standing {
+        bool twoPlayer = false;
+        int pairs = 0;  // on the board
+        // One player.
+        int clicks = 0;
+        int pairsFound = 0;
+        // Two players.
+        Player turn = Player::One;
+        int matches1 = 0;
+        int matches2 = 0;
+        bool over = false;
+        std::vector<std::string> clues;  // those readable so far, vague first
+    };
+    // One sentence: "12 clicks, 3 pairs found, 3 left."; two players: whose
+    // turn, both players' pairs and the clues so far.
+    static QString review(const Standing& s);
+
     using Say = std::function<void(const QString&)>;
     GameNarrator(Say say, const PictureClues& clues) : say_(std::move(say)), clues_(clues) {}
 

@@ -137,6 +137,14 @@ void MainWindow::build() {
     game_->addListener(*names_);
     game_->addListener(*narrator_);
     game_->addListener(*this);
+
+    Choices& choices = services_.choices ? *services_.choices : ownChoices_;
+    choices.load();
+    // Off, nothing is told: the sound goes out as ever.
+    if (choices.flag("sound.positions", false)) {
+        sounds_.setPositions(true);
+        positionsAction_->setChecked(true);
+    }
 }
 
 void MainWindow::buildControls() {
@@ -237,14 +245,30 @@ void MainWindow::buildMenus() {
                                       [this] {
                                           if (!game_->inputDropped()) resetHighScores();
                                       });
-    // The players' own sets, last, behind a separator.
+    // The additions, last, behind one separator: the players' own sets and
+    // where sounds are heard from.
     options->addSeparator();
     //: The last item of the 0ptions menu: opens the window that picks the set of sounds and pictures; & marks
     //: its access key (no other 0ptions item uses E).
     setAction_ = options->addAction(tr("S&et..."), this, [this] {
         if (!game_->inputDropped()) chooseSet();
     });
+    //: 0ptions menu item: each board button's sound heard from its column's place, left to right.
+    positionsAction_ = options->addAction(tr("Sound P&ositions"));
+    positionsAction_->setCheckable(true);
+    connect(positionsAction_, &QAction::triggered, this, [this](bool on) {
+        if (game_->inputDropped()) positionsAction_->setChecked(sounds_.positions());
+        else setSoundPositions(on);
+    });
     setMenuChecked(MenuItem::Beginner, true);
+
+    // Where the game stands, without moving the focus.
+    auto* review = new QAction(this);
+    review->setShortcut(QKeySequence(Qt::Key_F2));
+    addAction(review);
+    connect(review, &QAction::triggered, this, [this] {
+        if (!game_->inputDropped()) this->review();
+    });
 
     //: Menu bar title; & marks the access key.
     QMenu* info = menuBar()->addMenu(tr("&Info"));
@@ -474,6 +498,38 @@ void MainWindow::guess() {
             withFocusKept([&] { game_->guess(typed.toStdString()); });
         },
         names_->clues());
+}
+
+void MainWindow::review() {
+    GameNarrator::Standing s;
+    s.twoPlayer = game_->twoPlayerMode();
+    s.pairs = game_->layout().pairs();
+    s.clicks = game_->clicks();
+    s.pairsFound = game_->matches();
+    s.turn = game_->turn();
+    s.matches1 = game_->matchesOf(Player::One);
+    s.matches2 = game_->matchesOf(Player::Two);
+    s.over = game_->over();
+    if (s.twoPlayer) s.clues = clues_.readableOf(game_->pictureName(), s.matches1 + s.matches2, s.pairs);
+    announcer_->say(GameNarrator::review(s));
+}
+
+void MainWindow::setSoundPositions(bool on) {
+    sounds_.setPositions(on);
+    positionsAction_->setChecked(on);
+    announcer_->say(on
+                        //: Spoken by the screen reader as the Sound Positions item is ticked.
+                        ? tr("Sound positions on")
+                        //: Spoken by the screen reader as the Sound Positions item is cleared.
+                        : tr("Sound positions off"));
+    Choices& choices = services_.choices ? *services_.choices : ownChoices_;
+    if (!choices.setFlag("sound.positions", on) && !choices.path().empty()) {
+        //: A message box: the sound positions choice could not be written; %1 the file, %2 why.
+        messages_.stop(this,
+                       tr("The sound positions could not be remembered in %1:\n%2")
+                           .arg(displayPath(choices.path()), QString::fromStdString(choices.error())),
+                       QStringLiteral("PAIRLET INFORMATION"));
+    }
 }
 
 // ---- BoardView ----

@@ -24,6 +24,7 @@
 #include "core/Random.h"
 #include "core/Sound.h"
 #include "sound/GameSounds.h"
+#include "system/Choices.h"
 #include "screens/ChampionFlow.h"
 #include "widgets/Ui.h"
 
@@ -65,7 +66,8 @@ struct Services {
     std::string userDataDir = {};
     // The set named on the command line; empty: the one chosen last time.
     std::string setArgument = {};
-    // Where the chosen set is remembered; null: not remembered.
+    // The player's choices outside pairlet.ini (the set played, where sounds
+    // are heard from); null: none remembered, each holds for this run.
     Choices* choices = nullptr;
     // Loads a set's sounds off the main thread; null: sets cannot be played.
     ClipLoader* clipLoader = nullptr;
@@ -166,6 +168,9 @@ private:
     void checkChampion(int clicks, int lastRow);
     void resetHighScores();
     void guess();
+    // The review key: where the game stands, in one sentence.
+    void review();
+    void setSoundPositions(bool on);
     bool save();
     WriteResult writeSettings();
     // Tells the player a write failed: failedAt names the file (%1) and the reason (%2); noHome is for no home folder.
@@ -212,6 +217,8 @@ private:
     std::unique_ptr<ChampionsFile> setChampions_;
     int loadTicket_ = 0;              // the load whose answer counts
     QProgressDialog* progress_ = nullptr;
+    QAction* positionsAction_ = nullptr;
+    Choices ownChoices_{std::string()};
     QTimer winner_;
     Ending ending_;
     std::unique_ptr<BoardKeyboard> keyboard_;

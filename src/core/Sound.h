@@ -1,8 +1,27 @@
 #pragma once
+#include <cmath>
 #include <functional>
 #include <string>
 
 namespace pairlet {
+
+// Where a sound is heard from in the stereo field: -1 far left, 0 the
+// middle, +1 far right. Constant power: left = cos θ, right = sin θ with
+// θ = (1 + position)·π/4, so left² + right² = 1 wherever it is (the middle
+// is 1/√2 on each side) and a sound is as loud at every place.
+struct Pan {
+    double position = 0;
+    double angle() const { return (1 + position) * std::atan(1.0); }
+    double left() const { return std::cos(angle()); }
+    double right() const { return std::sin(angle()); }
+    // A board column's place, the first at -kWidest and the last at
+    // +kWidest: the outer columns stay well inside either side.
+    static constexpr double kWidest = 0.7;
+    static Pan ofColumn(int column, int columns) {
+        if (columns < 2) return {};
+        return {-kWidest + 2 * kWidest * double(column) / double(columns - 1)};
+    }
+};
 
 // One channel: a new sound cuts off the one playing.
 class SoundPlayer {
@@ -10,6 +29,15 @@ public:
     virtual ~SoundPlayer() = default;
     // Starts the file and returns at once.
     virtual void start(const std::string& path) = 0;
+    // The same, heard from `pan` while sounds go out in stereo (setStereo);
+    // otherwise as start().
+    virtual void startAt(const std::string& path, Pan pan) {
+        (void)pan;
+        start(path);
+    }
+    // Sounds go out in two channels from now on, each from its place; off:
+    // one channel, as ever.
+    virtual void setStereo(bool on) { (void)on; }
     // Returns once the file has been heard to its end.
     virtual void playToEnd(const std::string& path) = 0;
 };

@@ -206,6 +206,7 @@ void TopTenDialog::showEvent(QShowEvent* event) {
 void TopTenDialog::keyPressEvent(QKeyEvent* event) {
     // OK is the only way to leave from the keyboard; there is no cancel button.
     if (event->key() == Qt::Key_Escape) return;
+    if (event->modifiers() == Qt::NoModifier && grid_->step(event->key())) return;
     QDialog::keyPressEvent(event);
 }
 

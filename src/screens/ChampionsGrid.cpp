@@ -6,7 +6,10 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
+
+#include "widgets/Accessibility.h"
 
 namespace pairlet {
 
@@ -66,6 +69,33 @@ QString ChampionsGrid::spoken() const {
     return rows.join(QLatin1Char(' '));
 }
 
+QString ChampionsGrid::mark(int row) const {
+    //: The champions table: read after each cell of the row the game just filed, as the arrow keys walk to it.
+    return row >= 0 && row == highlighted_ ? tr("new champion") : QString();
+}
+
+bool ChampionsGrid::step(int key) {
+    int row = currentRow_, column = currentColumn_;
+    switch (key) {
+    case Qt::Key_Up: --row; break;
+    case Qt::Key_Down: ++row; break;
+    case Qt::Key_Left: --column; break;
+    case Qt::Key_Right: ++column; break;
+    default: return false;
+    }
+    if (currentRow_ < 0) {
+        row = highlighted_ >= 0 && highlighted_ < kRows ? highlighted_ : 0;
+        column = 0;
+    }
+    currentRow_ = std::clamp(row, 0, kRows - 1);
+    currentColumn_ = std::clamp(column, 0, kColumns - 1);
+    // The cells follow the grid's headers in its accessible children.
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild((currentRow_ + 1) * kColumns + currentColumn_);
+    TellAssistiveTools(&focus);
+    return true;
+}
+
 namespace {
 
 // One cell of the grid, or a column header (row -1). It has no widget of
@@ -84,7 +114,9 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        if (!grid_ || t != QAccessible::Name) return {};
+        if (!grid_) return {};
+        if (t == QAccessible::Description) return grid_->mark(row_);
+        if (t != QAccessible::Name) return {};
         return row_ < 0 ? grid_->header(column_) : grid_->cell(row_, column_);
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -99,6 +131,8 @@ public:
         s.readOnly = true;
         s.selectable = row_ >= 0;
         s.selected = isSelected();
+        s.focusable = row_ >= 0;
+        s.focused = grid_ && row_ >= 0 && row_ == grid_->currentRow() && column_ == grid_->currentColumn();
         s.invisible = !grid_ || !grid_->isVisible();
         return s;
     }

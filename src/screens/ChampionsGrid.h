@@ -31,6 +31,19 @@ public:
     QRect cellRect(int row, int column) const;
     // "1, Ann, 20. 2, Bea, 25, new. …": the whole table to be read out.
     QString spoken() const;
+    // Said with each cell of the new champion's row: "new champion"; empty
+    // for the others. A screen reader reads the whole row on its own as the
+    // walk comes to it ("3. Anna. 25."), so nothing else is added.
+    QString mark(int row) const;
+
+    // The arrow keys walk the cells, a screen reader following (the focus
+    // stays where it is, and nothing is drawn): the first press goes to
+    // the new champion's row, else the first, then each stops at the edges.
+    // False for any other key.
+    bool step(int key);
+    // The cell walked to; row -1 before the first press.
+    int currentRow() const { return currentRow_; }
+    int currentColumn() const { return currentColumn_; }
 
 private:
     QLabel* nameHeader_ = nullptr;
@@ -38,6 +51,8 @@ private:
     std::array<QLabel*, kRows> names_{};
     std::array<QLabel*, kRows> scores_{};
     int highlighted_ = -1;
+    int currentRow_ = -1;
+    int currentColumn_ = 0;
 };
 
 }  // namespace pairlet

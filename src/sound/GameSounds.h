@@ -21,14 +21,28 @@ public:
     // a key the player knows; empty: the game's own files.
     void useClips(std::vector<std::string> clips) { clips_ = std::move(clips); }
 
-    void picked(int, const std::string& sound) override {
-        if (clips_.empty()) {
-            player_.start(dir_ + sound);
-            return;
-        }
-        const long n = std::strtol(sound.c_str(), nullptr, 10);
-        if (n >= 1 && static_cast<size_t>(n) <= clips_.size()) player_.start(clips_[static_cast<size_t>(n - 1)]);
+    // Buttons are numbered down the columns: 4 x 3 or 8 x 6.
+    void dealt(int buttons) override {
+        rows_ = buttons <= 12 ? 3 : 6;
+        columns_ = buttons / rows_;
     }
+    void picked(int index, const std::string& sound) override {
+        std::string path = dir_ + sound;
+        if (!clips_.empty()) {
+            const long n = std::strtol(sound.c_str(), nullptr, 10);
+            if (n < 1 || static_cast<size_t>(n) > clips_.size()) return;
+            path = clips_[static_cast<size_t>(n - 1)];
+        }
+        if (positions_) player_.startAt(path, Pan::ofColumn(index / rows_, columns_));
+        else player_.start(path);
+    }
+    // Each board button heard from its column's place (stereo); the other
+    // sounds stay in the middle.
+    void setPositions(bool on) {
+        positions_ = on;
+        player_.setStereo(on);
+    }
+    bool positions() const { return positions_; }
     void won(int, int) override { player_.playToEnd(dir_ + kFanfare); }
     void competitionOver(Winner) override { player_.playToEnd(dir_ + kFanfare); }
     void guessed(Player, bool right) override {
@@ -44,6 +58,9 @@ private:
     std::string dir_;
     SoundPlayer& player_;
     std::vector<std::string> clips_;
+    bool positions_ = false;
+    int rows_ = 6;
+    int columns_ = 8;
 };
 
 }  // namespace pairlet

@@ -94,6 +94,7 @@ struct PulseOutput::Impl {
         bool spare = false;             // made ahead, corked, for a sound not yet asked for
         bool dropped = false;           // replaced or stopped before the server had made it
         int rate = 0;
+        int channels = 1;
         std::shared_ptr<const std::vector<std::int16_t>> samples;  // to write once made
     };
     enum class Pending { Auth, Name, Create, Drain, Cork, Delete };
@@ -118,6 +119,7 @@ struct PulseOutput::Impl {
     std::shared_ptr<Stream> current;
     std::shared_ptr<Stream> spare;
     int rate = 0;                // of the last sound or stream asked for: the next spare's
+    int channels = 1;            // the same
 
     // A connection that held is kept: once lost, the carrier looks for the
     // server again by itself, and a spare is made once it is back.
@@ -264,14 +266,16 @@ struct PulseOutput::Impl {
     }
 
     // Asks the server for a stream at this rate; written to once it is made.
-    std::shared_ptr<Stream> newStream(int streamRate, bool corked) {
+    std::shared_ptr<Stream> newStream(int streamRate, int streamChannels, bool corked) {
         auto stream = std::make_shared<Stream>();
         stream->rate = streamRate;
+        stream->channels = streamChannels;
         stream->spare = corked;
         PlaybackStream s;
         s.rate = std::uint32_t(streamRate);
+        s.channels = std::uint8_t(streamChannels);
         s.startCorked = corked;
-        s.targetLength = std::uint32_t(streamRate * 2 * kLatencyMs / 1000);  // in the output buffer
+        s.targetLength = std::uint32_t(streamRate * 2 * streamChannels * kLatencyMs / 1000);  // in the output buffer
         s.syncGroup = nextSync++;  // a group of its own
         s.adjustLatency = true;
         s.mediaName = "Game sound";
@@ -400,7 +404,7 @@ struct PulseOutput::Impl {
             readyNews = true;
             note(QtInfoMsg, [&] { return "connected, protocol " + std::to_string(version); });
             // Back after a loss: the next sound's stream is made ahead again.
-            if (rate) makeSpare(rate);
+            if (rate) makeSpare(rate, channels);
             answered.notify_all();
             return;
         case Pending::Create: {
@@ -642,13 +646,21 @@ struct PulseOutput::Impl {
     }
 
     // A spare for the next sound, unless there is one.
-    void makeSpare(int streamRate) {
-        if (!spare && ready) spare = newStream(streamRate, true);
+    // One of another kind goes first.
+    void makeSpare(int streamRate, int streamChannels) {
+        if (spare && (spare->rate != streamRate || spare->channels != streamChannels)) {
+            end(spare);
+            spare.reset();
+        }
+        if (!spare && ready) spare = newStream(streamRate, streamChannels, true);
     }
 
-    // The spare, if the server has made it at this rate; it is taken.
-    std::shared_ptr<Stream> takeSpare(int streamRate) {
-        if (!spare || spare->channel == kNone || spare->rate != streamRate || !live.count(spare->channel)) return {};
+    // The spare, if the server has made it at this rate and in these
+    // channels; it is taken.
+    std::shared_ptr<Stream> takeSpare(int streamRate, int streamChannels) {
+        if (!spare || spare->channel == kNone || spare->rate != streamRate || spare->channels != streamChannels ||
+            !live.count(spare->channel))
+            return {};
         std::shared_ptr<Stream> stream = std::move(spare);
         spare.reset();
         stream->spare = false;
@@ -706,13 +718,14 @@ void PulseOutput::setOnReady(std::function<void()> callback) {
     d_->onReady = std::move(callback);
 }
 
-bool PulseOutput::play(std::shared_ptr<const std::vector<std::int16_t>> samples, int rate) {
+bool PulseOutput::play(std::shared_ptr<const std::vector<std::int16_t>> samples, int rate, int channels) {
     std::lock_guard<std::mutex> lock(d_->m);
     d_->rate = rate;
+    d_->channels = channels;
     if (!d_->ready) return false;
     if (d_->current) d_->end(d_->current);
     d_->current.reset();
-    if (auto stream = d_->takeSpare(rate)) {
+    if (auto stream = d_->takeSpare(rate, channels)) {
         stream->samples = std::move(samples);
         // Running first: it plays as soon as the first frame is there.
         const std::uint32_t t = d_->tag();
@@ -722,18 +735,19 @@ bool PulseOutput::play(std::shared_ptr<const std::vector<std::int16_t>> samples,
         d_->current = std::move(stream);
     } else {
         // Written once the server has made it.
-        d_->current = d_->newStream(rate, false);
+        d_->current = d_->newStream(rate, channels, false);
         d_->current->samples = std::move(samples);
     }
     const bool ok = d_->ready;
-    d_->makeSpare(rate);
+    d_->makeSpare(rate, channels);
     return ok;
 }
 
-void PulseOutput::prepare(int rate) {
+void PulseOutput::prepare(int rate, int channels) {
     std::lock_guard<std::mutex> lock(d_->m);
     d_->rate = rate;
-    d_->makeSpare(rate);
+    d_->channels = channels;
+    d_->makeSpare(rate, channels);
 }
 
 Raised PulseOutput::raiseCarrier() {

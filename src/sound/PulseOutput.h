@@ -59,13 +59,15 @@ public:
     // Called on the carrier thread, with no lock held, each time a connection
     // comes to hold (the first, and each one after a loss); it must not block.
     void setOnReady(std::function<void()> callback);
-    // Replaces what plays with these samples (16-bit mono at the given rate;
-    // shared, not copied, until written). False if the server cannot be reached.
-    bool play(std::shared_ptr<const std::vector<std::int16_t>> samples, int rate);
+    // Replaces what plays with these samples (16-bit at the given rate, in
+    // `channels`: 1, or 2 interleaved left and right; shared, not copied,
+    // until written). False if the server cannot be reached.
+    bool play(std::shared_ptr<const std::vector<std::int16_t>> samples, int rate, int channels = 1);
     // Silent at once.
     void stop();
-    // Makes the stream for the next sound ahead (at this rate).
-    void prepare(int rate);
+    // Makes the stream for the next sound ahead (at this rate and in these
+    // channels); one made ahead otherwise is let go.
+    void prepare(int rate, int channels = 1);
     // Raises the thread that carries every sound to the server (see
     // raiseThread); blocks meanwhile.
     Raised raiseCarrier();

@@ -97,6 +97,14 @@ TagWriter& TagWriter::monoMap() {
     return *this;
 }
 
+TagWriter& TagWriter::stereoMap() {
+    bytes_ += 'm';
+    bytes_ += char(2);
+    bytes_ += char(1);  // front left
+    bytes_ += char(2);  // front right
+    return *this;
+}
+
 TagWriter& TagWriter::volume(std::uint8_t channels, std::uint32_t each) {
     bytes_ += 'v';
     bytes_ += char(channels);
@@ -269,9 +277,11 @@ std::string setClientNameCommand(std::uint32_t tag,
 
 std::string createPlaybackStreamCommand(std::uint32_t tag, const PlaybackStream& s, std::uint32_t version) {
     TagWriter p(kCreatePlaybackStream, tag);
-    p.sampleFormat(3, 1, s.rate)  // signed 16 bit, little endian, mono
-        .monoMap()
-        .u32(s.sinkIndex)
+    const bool stereo = s.channels == 2;
+    p.sampleFormat(3, stereo ? 2 : 1, s.rate);  // signed 16 bit, little endian
+    if (stereo) p.stereoMap();
+    else p.monoMap();
+    p.u32(s.sinkIndex)
         .string(s.sinkName)
         .u32(s.maxLength)
         .boolean(s.startCorked)
@@ -279,7 +289,7 @@ std::string createPlaybackStreamCommand(std::uint32_t tag, const PlaybackStream&
         .u32(s.prebuffer)
         .u32(s.minimumRequest)
         .u32(s.syncGroup)
-        .volume(1, s.volume);
+        .volume(stereo ? 2 : 1, s.volume);
     // Versions below 13 are not spoken (negotiate): what 12 added always goes.
     p.boolean(s.noRemapChannels)
         .boolean(s.noRemixChannels)

@@ -79,6 +79,7 @@ public:
     TagWriter& arbitrary(const void* data, std::size_t n);
     TagWriter& sampleFormat(std::uint8_t format, std::uint8_t channels, std::uint32_t rate);
     TagWriter& monoMap();
+    TagWriter& stereoMap();
     TagWriter& volume(std::uint8_t channels, std::uint32_t each);
     // Text properties, each stored with its closing NUL.
     TagWriter& properties(std::initializer_list<std::pair<const char*, const char*>> list);
@@ -127,11 +128,13 @@ std::string authCommand(std::uint32_t tag, std::uint32_t version, const std::str
 std::string setClientNameCommand(std::uint32_t tag,
                                  std::initializer_list<std::pair<const char*, const char*>> properties);
 
-// A playback stream to ask for: 16-bit mono samples at `rate`. Each flag is
+// A playback stream to ask for: 16-bit samples at `rate`, mono or, in two
+// channels, front left and right interleaved. Each flag is
 // what the server's stream flags of the same name mean; the encoder sends
 // those the negotiated version knows of.
 struct PlaybackStream {
     std::uint32_t rate = 0;
+    std::uint8_t channels = 1;         // 1 or 2
     std::uint32_t sinkIndex = kNone;   // any sink...
     const char* sinkName = nullptr;    // ...the default one
     std::uint32_t maxLength = kNone;   // longest queue: the server's own

@@ -151,7 +151,7 @@ unsigned SdlOutput::open(unsigned& replaced) {
     SDL_AudioSpec want{};
     want.freq = kPlayRate;
     want.format = AUDIO_S16SYS;
-    want.channels = 1;
+    want.channels = static_cast<Uint8>(channels_);
     want.samples = sound_timing::kBufferSamples;
     unsigned device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device == 0 && (replaced || closerBusy())) {
@@ -197,7 +197,7 @@ bool SdlOutput::play(std::shared_ptr<const Samples> samples) {
     // Closed once the new one runs, and not by this thread: closing waits
     // for the old stream's next turn with the server.
     if (old) retire(old);
-    closeAt_ = sound_timing::heardBy(Clock::now(), device ? samples->size() : 0);
+    closeAt_ = sound_timing::heardBy(Clock::now(), device ? samples->size() / std::size_t(channels_) : 0);
     drained_ = false;
     return device != 0;
 }

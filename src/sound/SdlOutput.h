@@ -36,6 +36,8 @@ public:
 
     void setUp() override;
     bool ready() override { return ready_; }
+    // Every sound has a device of its own, opened with these.
+    void setChannels(int channels) override { channels_ = channels; }
     bool play(std::shared_ptr<const Samples> samples) override;
     void stop() override;
     void close() override;
@@ -53,6 +55,7 @@ private:
     const ServerOutput* server_;
     bool ready_ = false;
     // The worker's own.
+    int channels_ = 1;
     std::atomic<unsigned> device_{0};
     Clock::time_point closeAt_{};  // when the device may be closed, or looked at again
     bool drained_ = false;         // SDL has handed the server all of the last sound

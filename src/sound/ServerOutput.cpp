@@ -21,7 +21,7 @@ void ServerOutput::setUp() {
     const PulseOutput::Reached reached = pulse_.connect(kConnectWait);
     unanswered_ = reached == PulseOutput::Reached::Unanswered;
     if (reached == PulseOutput::Reached::Ready) {
-        pulse_.prepare(kPlayRate);
+        pulse_.prepare(kPlayRate, channels_);
         prepared_ = true;
         reached_ = true;
     }
@@ -29,7 +29,7 @@ void ServerOutput::setUp() {
 
 bool ServerOutput::ready() {
     if (pulse_.connected()) {
-        if (!prepared_) pulse_.prepare(kPlayRate);
+        if (!prepared_) pulse_.prepare(kPlayRate, channels_);
         prepared_ = true;
         reached_ = true;
         return true;
@@ -45,15 +45,20 @@ bool ServerOutput::ready() {
     return false;
 }
 
+void ServerOutput::setChannels(int channels) {
+    channels_ = channels;
+    if (prepared_) pulse_.prepare(kPlayRate, channels);
+}
+
 bool ServerOutput::play(std::shared_ptr<const Samples> samples) {
-    if (pulse_.play(std::move(samples), kPlayRate)) return true;
+    if (pulse_.play(std::move(samples), kPlayRate, channels_)) return true;
     // Gone since: it is looked for again at once.
     pulse_.reconnect();
     return false;
 }
 
 bool ServerOutput::playAtOnce(std::shared_ptr<const Samples>& samples) {
-    return pulse_.play(std::move(samples), kPlayRate);
+    return pulse_.play(std::move(samples), kPlayRate, channels_);
 }
 
 bool ServerOutput::stopAtOnce() {

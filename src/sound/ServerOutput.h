@@ -32,6 +32,7 @@ public:
 
     void setUp() override;
     bool ready() override;
+    void setChannels(int channels) override;
     bool play(std::shared_ptr<const Samples> samples) override;
     void stop() override { pulse_.stop(); }
     // Once the server has been reached: where it never was, a click's sound
@@ -45,6 +46,7 @@ private:
     PulseOutput& pulse_;
     std::atomic<bool> reached_{false};  // the server has been there since the start
     bool unanswered_ = false;
+    std::atomic<int> channels_{1};  // set by the worker while no sound is handed over
     bool prepared_ = false;           // the worker's own: a stream is made ahead on this connection
     Clock::time_point lastReach_{};   // the worker's own
 };

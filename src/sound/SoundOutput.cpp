@@ -21,6 +21,11 @@ bool FallbackOutput::ready() {
     return second_.ready();
 }
 
+void FallbackOutput::setChannels(int channels) {
+    first_.setChannels(channels);
+    second_.setChannels(channels);
+}
+
 bool FallbackOutput::play(std::shared_ptr<const Samples> samples) {
     if (first_.ready()) {
         second_.close();

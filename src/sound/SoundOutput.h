@@ -25,8 +25,11 @@ public:
     // A sound asked for now would play here. May start looking for the
     // device again, without waiting.
     virtual bool ready() = 0;
-    // Replaces what plays (16-bit mono at kPlayRate); false when it did not
-    // play here.
+    // Sounds from now on come in this many channels (1, or 2 interleaved
+    // left and right); what is made ahead for the next sound is remade so.
+    virtual void setChannels(int channels) { (void)channels; }
+    // Replaces what plays (16-bit at kPlayRate, mono unless setChannels(2));
+    // false when it did not play here.
     virtual bool play(std::shared_ptr<const Samples> samples) = 0;
     // Silent at once.
     virtual void stop() = 0;
@@ -74,6 +77,7 @@ public:
     FallbackOutput(SoundOutput& first, SoundOutput& second) : first_(first), second_(second) {}
     void setUp() override;
     bool ready() override;
+    void setChannels(int channels) override;
     bool play(std::shared_ptr<const Samples> samples) override;
     void stop() override;
     void close() override;

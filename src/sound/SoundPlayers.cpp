@@ -30,6 +30,10 @@ bool SoundAfterFirstWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void OutputSoundPlayer::start(const std::string& path) { queue_.start(path); }
 
+void OutputSoundPlayer::startAt(const std::string& path, Pan pan) { queue_.start(path, pan); }
+
+void OutputSoundPlayer::setStereo(bool on) { queue_.setStereo(on); }
+
 void OutputSoundPlayer::playToEnd(const std::string& path) {
     const double seconds = sound_timing::secondsOf(path);
     queue_.start(path);

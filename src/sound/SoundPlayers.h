@@ -35,6 +35,8 @@ public:
     explicit OutputSoundPlayer(SoundQueue& queue, const std::atomic<bool>* interrupted = nullptr)
         : queue_(queue), interrupted_(interrupted) {}
     void start(const std::string& path) override;
+    void startAt(const std::string& path, Pan pan) override;
+    void setStereo(bool on) override;
     void playToEnd(const std::string& path) override;
 
 private:

@@ -1,6 +1,8 @@
 #include "sound/SoundQueue.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <exception>
 
 #include "sound/SoundTiming.h"
@@ -45,7 +47,34 @@ void SoundQueue::release() {
 }
 
 // The worker has nothing of its own to do.
-bool SoundQueue::idle() const { return !hasRequest_ && !busy_ && !quit_; }
+bool SoundQueue::idle() const { return !hasRequest_ && !busy_ && !quit_ && !channelsToTell_; }
+
+namespace {
+
+// Interleaved left and right, the mono samples at the pan's gains.
+std::shared_ptr<const WavCache::Samples> stereoOf(const WavCache::Samples& mono, Pan pan) {
+    const double left = pan.left(), right = pan.right();
+    auto stereo = std::make_shared<WavCache::Samples>(mono.size() * 2);
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        (*stereo)[2 * i] = std::int16_t(std::lround(mono[i] * left));
+        (*stereo)[2 * i + 1] = std::int16_t(std::lround(mono[i] * right));
+    }
+    return stereo;
+}
+
+}  // namespace
+
+void SoundQueue::setStereo(bool on) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const int channels = on ? 2 : 1;
+        if (channels == channels_) return;
+        channels_ = channels;
+        channelsToTell_ = true;
+    }
+    // A worker not started yet tells the output as it starts.
+    wake_.notify_all();
+}
 
 // The last request is taken up now.
 void SoundQueue::takeUp() {
@@ -61,11 +90,18 @@ void SoundQueue::endsAt(Clock::time_point end) {
 
 // Played on the caller's thread: one thread fewer between a click and its
 // sound, each a wait for a CPU on a busy machine.
-bool SoundQueue::playAtOnce(const std::string& path) {
+bool SoundQueue::playAtOnce(const std::string& path, Pan pan) {
     if (!output_.canPlayAtOnce()) return false;
     std::shared_ptr<const WavCache::Samples> samples = cache_.samplesOf(path);
-    const std::size_t length = samples->size();
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
+    const int channels = channels_;
+    if (channels == 2) {
+        lock.unlock();
+        samples = stereoOf(*samples, pan);
+        lock.lock();
+        if (channels_ != channels) return false;
+    }
+    const std::size_t length = samples->size() / std::size_t(channels);
     if (!idle() || !output_.playAtOnce(samples)) return false;
     ++requests_;
     takeUp();
@@ -88,13 +124,14 @@ bool SoundQueue::stopAtOnce() {
     return true;
 }
 
-void SoundQueue::ask(std::optional<std::string> path) {
+void SoundQueue::ask(std::optional<std::string> path, Pan pan) {
     const bool silence = !path;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         ++requests_;
         hasRequest_ = true;
         request_ = std::move(path);
+        pan_ = pan;
         sounding_ = !silence;
         startWorker();
     }
@@ -104,13 +141,13 @@ void SoundQueue::ask(std::optional<std::string> path) {
 
 // What the caller's thread meets on the way (memory run out) is left to the
 // worker, which goes on after it: a click never ends the game.
-void SoundQueue::start(const std::string& path) {
+void SoundQueue::start(const std::string& path, Pan pan) {
     try {
-        if (playAtOnce(path)) return;
+        if (playAtOnce(path, pan)) return;
     } catch (...) {
     }
     try {
-        ask(path);
+        ask(path, pan);
     } catch (...) {
         // No worker to be had: nothing plays, and waiters keep to the
         // sound's length.
@@ -123,7 +160,7 @@ void SoundQueue::stop() {
     } catch (...) {
     }
     try {
-        ask(std::nullopt);
+        ask(std::nullopt, {});
     } catch (...) {
     }
 }
@@ -208,12 +245,30 @@ void SoundQueue::serve() {
     }
     // Loading SDL and reaching the sound server is not urgent: it must not
     // take a core from showing the first window.
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (channelsToTell_) output_.setChannels(channels_);
+        channelsToTell_ = false;
+    }
     output_.setUp();
     bool raised = false;  // the threads that carry sound
     std::unique_lock<std::mutex> lock(mutex_);
     while (!quit_) {
+        if (channelsToTell_) {
+            // Not idle meanwhile: no sound is handed over at once.
+            const int channels = channels_;
+            busy_ = true;
+            lock.unlock();
+            output_.setChannels(channels);
+            lock.lock();
+            busy_ = false;
+            if (channels_ == channels) channelsToTell_ = false;
+            continue;
+        }
         if (hasRequest_) {
             const std::optional<std::string> path = request_;
+            const Pan pan = pan_;
+            const int channels = channels_;
             hasRequest_ = false;
             busy_ = true;
             takeUp();
@@ -224,8 +279,9 @@ void SoundQueue::serve() {
                     output_.stop();
                 } else {
                     std::shared_ptr<const WavCache::Samples> samples = cache_.samplesOf(*path);
-                    const std::size_t size = samples->size();
-                    if (output_.play(std::move(samples))) length = size;
+                    if (channels == 2) samples = stereoOf(*samples, pan);
+                    const std::size_t frames = samples->size() / std::size_t(channels);
+                    if (output_.play(std::move(samples))) length = frames;
                 }
             } catch (...) {
                 // Nothing heard: over at once, and the worker goes on with

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "core/Sound.h"
 #include "sound/SoundOutput.h"
 #include "sound/WavCache.h"
 
@@ -31,8 +32,12 @@ public:
     SoundQueue(const SoundQueue&) = delete;
     SoundQueue& operator=(const SoundQueue&) = delete;
 
-    // Replaces whatever is playing with the given file (or the default sound).
-    void start(const std::string& path);
+    // Replaces whatever is playing with the given file (or the default sound),
+    // heard from `pan` while in stereo.
+    void start(const std::string& path, Pan pan = {});
+    // Sounds go out in two channels (each one's mono samples panned), or in
+    // one as read; the output is told before the next sound.
+    void setStereo(bool on);
     void stop();
     // A sound is asked for or still sounding.
     bool playing() const;
@@ -57,8 +62,8 @@ private:
     bool idle() const;   // under mutex_
     void takeUp();       // under mutex_
     void endsAt(Clock::time_point end);  // under mutex_
-    void ask(std::optional<std::string> path);
-    bool playAtOnce(const std::string& path);
+    void ask(std::optional<std::string> path, Pan pan);
+    bool playAtOnce(const std::string& path, Pan pan);
     bool stopAtOnce();
     void work();
     void serve();
@@ -72,6 +77,9 @@ private:
     // What to play next.
     bool hasRequest_ = false;
     std::optional<std::string> request_;  // the file to start; none: stop
+    Pan pan_;                             // where it is heard from, in stereo
+    int channels_ = 1;                    // what sounds go out in
+    bool channelsToTell_ = false;         // the output is still to hear of it
     bool busy_ = false;                   // the worker is taking up a request
     // What plays now.
     bool sounding_ = false;               // asked for and not yet played out

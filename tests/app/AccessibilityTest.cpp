@@ -267,5 +267,49 @@ TEST(Accessibility, CluesToTheHiddenPictureAreReadableAsItIsUncovered) {
         EXPECT_FALSE(QString::fromStdString(description()).toUpper().contains(QString::fromStdString(accepted)));
 }
 
+// F2 tells where the game stands, in one sentence, the focus left where it
+// is; Sound Positions, last in 0ptions behind a separator, is off at first,
+// and each switch is told, its mark following and the sound told of it.
+TEST(Accessibility, TheReviewKeyAndTheSoundPositionsAreSpoken) {
+    ShownApp app("beginner");
+    ASSERT_TRUE(app.started && app.active);
+    MainWindowPeer& w = *app.window;
+    Spoken spoken;
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(&w, Qt::Key_F2);
+    EXPECT_EQ(spoken.text(), "0 clicks, 0 pairs found, 6 left.");
+    const auto pairs = test::PairsOnBoard(w.game().board());
+    pick(w, pairs[0][0]);
+    pick(w, pairs[0][1]);
+    pick(w, pairs[1][0]);
+    spoken.text();
+    spoken.said.clear();
+    QTest::keyClick(&w, Qt::Key_F2);
+    EXPECT_EQ(spoken.text(), "3 clicks, 1 pair found, 5 left.");
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+
+    QAction* positions = w.positionsAction();
+    ASSERT_TRUE(positions);
+    const QList<QAction*> items = positions->parentWidget()->actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items.back(), positions) << "last in its menu";
+    // In the last group, after the sets' item, behind one separator.
+    EXPECT_EQ(items[items.size() - 2]->text(), "S&et...");
+    EXPECT_TRUE(items[items.size() - 3]->isSeparator());
+    EXPECT_EQ(positions->text(), "Sound P&ositions");
+    EXPECT_TRUE(positions->isCheckable());
+    EXPECT_FALSE(positions->isChecked());
+    EXPECT_FALSE(app.sound.stereo);
+    spoken.text();
+    spoken.said.clear();
+    positions->trigger();
+    EXPECT_TRUE(positions->isChecked());
+    EXPECT_TRUE(app.sound.stereo);
+    positions->trigger();
+    EXPECT_FALSE(positions->isChecked());
+    EXPECT_FALSE(app.sound.stereo);
+    EXPECT_EQ(spoken.text(), "Sound positions on | Sound positions off");
+}
+
 }  // namespace
 }  // namespace pairlet

@@ -122,5 +122,38 @@ TEST(Narrator, NeverSaysThePicturesAnswer) {
     for (const QString& s : h.said) EXPECT_FALSE(s.toUpper().contains("CAR")) << s.toStdString();
 }
 
+// The review key's one sentence for each state of a game.
+TEST(Narrator, TheReviewSaysWhereTheGameStandsInOneSentence) {
+    using S = GameNarrator::Standing;
+    struct Case {
+        const char* what;
+        S standing;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"one player, fresh", S{false, 6, 0, 0}, "0 clicks, 0 pairs found, 6 left."},
+        {"one player, one click", S{false, 6, 1, 0}, "1 click, 0 pairs found, 6 left."},
+        {"one player, mid", S{false, 6, 12, 3}, "12 clicks, 3 pairs found, 3 left."},
+        {"one player, one pair", S{false, 24, 5, 1}, "5 clicks, 1 pair found, 23 left."},
+        {"one player, late", S{false, 24, 61, 23}, "61 clicks, 23 pairs found, 1 left."},
+        {"one player, won", S{false, 6, 18, 6}, "18 clicks, 6 pairs found, 0 left."},
+        {"two players, player 1 starts", S{true, 24, 0, 0, Player::One, 0, 0, false, {}},
+         "Player 1 to play; Player 1 has 0 pairs, Player 2 has 0 pairs; no clues yet."},
+        {"two players, player 2's turn, a clue", S{true, 24, 0, 0, Player::Two, 4, 1, false, {"an animal"}},
+         "Player 2 to play; Player 1 has 4 pairs, Player 2 has 1 pair; clues: an animal."},
+        {"two players, player 1's turn, clues",
+         S{true, 24, 0, 0, Player::One, 1, 9, false, {"an animal", "black stripes"}},
+         "Player 1 to play; Player 1 has 1 pair, Player 2 has 9 pairs; clues: an animal, black stripes."},
+        {"two players, over", S{true, 24, 0, 0, Player::Two, 13, 11, true, {"an animal", "black stripes"}},
+         "Game over; Player 1 has 13 pairs, Player 2 has 11 pairs; clues: an animal, black stripes."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString said = GameNarrator::review(c.standing);
+        EXPECT_EQ(said.toStdString(), c.said);
+        EXPECT_EQ(said.count(QLatin1Char('.')), 1) << "one sentence";
+    }
+}
+
 }  // namespace
 }  // namespace pairlet

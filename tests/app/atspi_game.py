@@ -94,7 +94,11 @@ def on_focus(ev):
     try:
         if not ours(ev.host_application):
             return
-        events.put(("focus", "%s|%s" % (ev.source.getRoleName(), ev.source.name)))
+        text = "%s|%s" % (ev.source.getRoleName(), ev.source.name)
+        # A table's cell is read with its row.
+        if ev.source.getRole() == pyatspi.ROLE_TABLE_CELL:
+            text += "|" + (ev.source.description or "")
+        events.put(("focus", text))
     except Exception:
         pass
 
@@ -395,6 +399,17 @@ def check(ear):
         raise Failed("the new row is not the selected one: %r" % table["selected"])
     if arg(T.text("%1, new"), arg(T.text("%1, %2, %3"), 3, "Kay", clicks)) not in table["description"]:
         raise Failed("the window does not read the new row: %r" % table["description"])
+    # The arrow keys walk the table cell by cell (a screen reader reads the
+    # row it comes to); the first goes to the new champion's, which is marked.
+    new = "new champion"
+    walk = [("Down", "3", new), ("Right", "Kay", new), ("Right", str(clicks), new),
+            ("Up", "11", ""), ("Up", "10", ""), ("Left", "Ann", ""), ("Down", "Bea", "")]
+    for k, name, mark in walk:
+        key(k)
+        heard = ear.next_focus()
+        if heard != "table cell|%s|%s" % (name, mark):
+            raise Failed("%s in the champions table went to %r, not %r" % (k, heard, name))
+    print("table walked:", [w[1] for w in walk], flush=True)
     key("Return")
     ear.focus_on(focus_pattern("push button", "New Game"))
 

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -7,6 +8,8 @@
 
 #include "champions/Table.h"
 #include "screens/ChampionDialogs.h"
+#include "screens/ChampionsGrid.h"
+#include "widgets/Accessibility.h"
 #include "support/FakeMessages.h"
 
 namespace pairlet {
@@ -80,6 +83,57 @@ TEST(ChampionAccess, TheNameBoxIsLabelledAndTheWindowNamed) {
     const auto labels = box->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels[0].first->text(QAccessible::Name), "You are a Champion!! Enter Your Name");
+}
+
+// The arrow keys walk the table, a screen reader told of each cell as of a
+// move of the focus (it reads the row as it comes to it), the new
+// champion's cells marked, stopping at the edges; the keyboard focus stays
+// on OK, and Enter closes.
+TEST(ChampionAccess, TheArrowKeysWalkTheTableRowByRowAndCellByCell) {
+    ChampionsTable table = StartingTable();
+    const int row = InsertChampion(table, 0, "Kay", 30);
+    TopTenDialog dialog(nullptr, table, 0, row);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QWidget* focus = QApplication::focusWidget();
+    QStringList heard;
+    setAccessibilityListener([&](QAccessibleEvent* e) {
+        if (e->type() != QAccessible::Focus) return;
+        QAccessibleInterface* i = e->accessibleInterface();
+        if (!i || i->role() != QAccessible::Cell) return;
+        EXPECT_TRUE(i->state().focused);
+        heard << i->text(QAccessible::Name) + " | " + i->text(QAccessible::Description);
+    });
+    const struct {
+        Qt::Key key;
+        const char* heard;
+    } walk[] = {
+        {Qt::Key_Down, "2 | new champion"},  // first to the new champion
+        {Qt::Key_Right, "Kay | new champion"},
+        {Qt::Key_Right, "30 | new champion"},
+        {Qt::Key_Right, "30 | new champion"},  // the edge
+        {Qt::Key_Up, "25 | "},
+        {Qt::Key_Up, "25 | "},
+        {Qt::Key_Down, "30 | new champion"},
+        {Qt::Key_Down, "50 | "},
+        {Qt::Key_Left, "Quib | "},
+    };
+    for (const auto& w : walk) {
+        heard.clear();
+        QTest::keyClick(&dialog, w.key);
+        EXPECT_EQ(heard.join(" / ").toStdString(), w.heard);
+    }
+    for (int i = 0; i < 12; ++i) QTest::keyClick(&dialog, Qt::Key_Down);
+    EXPECT_EQ(dialog.grid()->currentRow(), 9);
+    EXPECT_EQ(heard.last().toStdString(), "Quib | ");
+    EXPECT_EQ(dialog.grid()->cell(9, 1).toStdString() + "," + dialog.grid()->cell(9, 2).toStdString(), "Quib,225");
+    setAccessibilityListener({});
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible()) << "Esc does nothing, as ever";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 }  // namespace

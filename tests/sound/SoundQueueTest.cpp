@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <thread>
@@ -269,6 +270,65 @@ TEST(FallbackOutput, TheSecondPlaysOnlyWhileTheFirstCannot) {
     EXPECT_TRUE(out.playAtOnce(shared));
     EXPECT_TRUE(out.stopAtOnce());
     EXPECT_TRUE(out.canPlayAtOnce());
+}
+
+// Off, a sound goes out as read, one channel, the output never told of
+// channels; on, the output hears of two before the next sound (by the worker
+// or from the caller's thread), and each sound is its mono samples at the
+// pan's gains, left and right interleaved, timed by its frames; off again,
+// mono as before.
+TEST(SoundQueue, TwoChannelsOnlyWhileAskedEachSoundPannedFromItsMonoSamples) {
+    for (bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "from the caller's thread" : "by the worker");
+        RecordingOutput out;
+        WavCache cache;
+        const auto mono = cache.samplesOf(kMissing);
+        SoundQueue queue(out, cache);
+        const char* played = "play";
+        auto playOne = [&](Pan pan) {
+            const int n = out.count(played) + 1;
+            queue.start(kMissing, pan);
+            EXPECT_TRUE(out.waitFor(played, n));
+            EXPECT_TRUE(queue.waitUntilQuiet(sound_timing::secondsOf(kMissing)));
+            return out.last(played);
+        };
+        // Off: today's samples, bit for bit, whatever the pan.
+        const auto off = playOne(Pan{-0.7});
+        EXPECT_EQ(out.count("setChannels"), 0);
+        // The first sound reached the output: from now on it may take them at once.
+        out.atOnce = atOnce;
+        if (atOnce) played = "playAtOnce";
+        ASSERT_TRUE(off.played);
+        EXPECT_EQ(*off.played, *mono);
+        EXPECT_EQ(off.channels, 1);
+
+        queue.setStereo(true);
+        ASSERT_TRUE(out.waitFor("setChannels"));  // the worker tells it at once
+        const Pan left = Pan::ofColumn(0, 8);
+        const auto on = playOne(left);
+        ASSERT_EQ(out.count("setChannels"), 1);
+        EXPECT_EQ(out.last("setChannels").samples, 2u);
+        EXPECT_EQ(on.channels, 2) << "told before the sound";
+        ASSERT_TRUE(on.played);
+        ASSERT_EQ(on.played->size(), mono->size() * 2);
+        for (std::size_t i = 0; i < mono->size(); ++i) {
+            ASSERT_EQ((*on.played)[2 * i], std::int16_t(std::lround((*mono)[i] * left.left()))) << i;
+            ASSERT_EQ((*on.played)[2 * i + 1], std::int16_t(std::lround((*mono)[i] * left.right()))) << i;
+        }
+        // As long as the mono sound, not twice.
+        const auto start = Clock::now();
+        queue.start(kMissing, Pan{});
+        EXPECT_TRUE(queue.waitUntilQuiet(sound_timing::secondsOf(kMissing)));
+        EXPECT_LT(since(start), sound_timing::secondsOf(kMissing) * 1.6 + 0.1);
+
+        queue.setStereo(false);
+        ASSERT_TRUE(out.waitFor("setChannels", 2));
+        const auto back = playOne(Pan{0.7});
+        EXPECT_EQ(out.count("setChannels"), 2);
+        EXPECT_EQ(out.last("setChannels").samples, 1u);
+        ASSERT_TRUE(back.played);
+        EXPECT_EQ(*back.played, *mono);
+    }
 }
 
 }  // namespace

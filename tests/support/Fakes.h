@@ -149,7 +149,15 @@ class FakeSound : public SoundPlayer {
 public:
     std::vector<std::string>* log = nullptr;
     std::vector<std::pair<std::string, int>> played;
+    // Where each sound started by startAt is heard from, in order.
+    std::vector<double> pans;
+    bool stereo = false;
     void start(const std::string& path) override { note(path, 1); }
+    void startAt(const std::string& path, Pan pan) override {
+        pans.push_back(pan.position);
+        note(path, 1);
+    }
+    void setStereo(bool on) override { stereo = on; }
     void playToEnd(const std::string& path) override { note(path, 0); }
 
 private:

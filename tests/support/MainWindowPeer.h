@@ -23,6 +23,7 @@ public:
     QAction* newGameAction() const { return newGameAction_; }
     QAction* exitAction() const { return exitAction_; }
     QAction* resetAction() const { return resetAction_; }
+    QAction* positionsAction() const { return positionsAction_; }
     QLabel* picture() const { return picture_; }
     QWidget* client() const { return client_; }
     QTimer& winnerTimer() { return winner_; }

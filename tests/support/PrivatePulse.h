@@ -1,6 +1,7 @@
 #pragma once
 // A private PulseAudio server of the test's own: one null sink at 22050 Hz
-// mono, on a socket in a temporary folder, anonymous clients let in.
+// (mono, or in the channels asked for), on a socket in a temporary folder,
+// anonymous clients let in.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -20,7 +21,7 @@ namespace pairlet::test {
 class PrivatePulse {
 public:
     // Writes the server's script; nothing runs until start().
-    PrivatePulse() {
+    explicit PrivatePulse(int channels = 1) {
         if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty()) {
             absent_ = true;
             return;
@@ -31,9 +32,10 @@ public:
             return;
         }
         script.write(QString("load-module module-native-protocol-unix socket=%1 auth-anonymous=1\n"
-                             "load-module module-null-sink sink_name=test rate=22050 channels=1\n"
+                             "load-module module-null-sink sink_name=test rate=22050 channels=%2\n"
                              "set-default-sink test\n")
                          .arg(socket())
+                         .arg(channels)
                          .toUtf8());
         script.close();
         QDir(dir_.path()).mkdir("run");
@@ -100,8 +102,8 @@ private:
 class PrivatePulseTest : public ::testing::Test {
 protected:
     // Call from SetUpTestSuite; true when the server is up.
-    static bool setUpServer() {
-        pulse_ = new PrivatePulse;
+    static bool setUpServer(int channels = 1) {
+        pulse_ = new PrivatePulse(channels);
         absent_ = pulse_->absent();
         if (absent_ || !startServer()) return false;
         setenv("PULSE_SERVER", ("unix:" + pulse_->socket()).toUtf8().constData(), 1);

@@ -17,8 +17,10 @@ namespace pairlet::test {
 class RecordingOutput : public SoundOutput {
 public:
     struct Call {
-        std::string what;  // setUp, play, stop, close, playAtOnce, stopAtOnce, raise, finish
-        std::size_t samples = 0;
+        std::string what;  // setUp, setChannels, play, stop, close, playAtOnce, stopAtOnce, raise, finish
+        std::size_t samples = 0;  // setChannels: the channels
+        int channels = 1;         // what sounds came in then
+        std::shared_ptr<const Samples> played;  // play, playAtOnce
         std::thread::id thread;
     };
 
@@ -71,8 +73,12 @@ public:
         changed_.wait(lock, [this] { return !setUpHeld_; });
     }
     bool ready() override { return isReady; }
+    void setChannels(int channels) override {
+        channels_ = channels;
+        note("setChannels", std::size_t(channels));
+    }
     bool play(std::shared_ptr<const Samples> samples) override {
-        note("play", samples->size());
+        note("play", samples->size(), samples);
         return plays;
     }
     void stop() override { note("stop"); }
@@ -80,7 +86,7 @@ public:
     bool holds() const override { return holding; }
     bool canPlayAtOnce() const override { return atOnce; }
     bool playAtOnce(std::shared_ptr<const Samples>& samples) override {
-        note("playAtOnce", samples->size());
+        note("playAtOnce", samples->size(), samples);
         return takesAtOnce;
     }
     bool stopAtOnce() override {
@@ -101,10 +107,10 @@ public:
     }
 
 private:
-    void note(const char* what, std::size_t samples = 0) {
+    void note(const char* what, std::size_t samples = 0, std::shared_ptr<const Samples> played = {}) {
         {
             std::lock_guard<std::mutex> lock(m_);
-            calls_.push_back({what, samples, std::this_thread::get_id()});
+            calls_.push_back({what, samples, channels_.load(), std::move(played), std::this_thread::get_id()});
         }
         changed_.notify_all();
     }
@@ -112,6 +118,7 @@ private:
     std::condition_variable changed_;
     std::vector<Call> calls_;
     bool setUpHeld_ = false;
+    std::atomic<int> channels_{1};
 };
 
 }  // namespace pairlet::test
