@@ -104,6 +104,9 @@ void MainWindow::buildControls() {
     picture_ = new QLabel(client_);
     picture_->setGeometry(8, 56, 321, 241);
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // In a right-to-left language the menus and dialogs mirror, the board
+    // and its picture do not: the grid is read by its columns from the left.
+    picture_->setLayoutDirection(Qt::LeftToRight);
 
     auto makeCommand = [this](Command c, const QString& caption) {
         auto* b = new SSCommand(client_);
@@ -126,6 +129,7 @@ void MainWindow::buildControls() {
     for (int i = 0; i < kAllButtons; ++i) {
         auto* b = new SSCommand(client_);
         b->setGeometry(toQRect(BoardLayout::of(BoardSize::Intermediate).buttonRect(i)));
+        b->setLayoutDirection(Qt::LeftToRight);
         buttons_[size_t(i)] = b;
         connect(b, &SSCommand::clicked, this, [this, i] { game_->clickButton(i); });
     }

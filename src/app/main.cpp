@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QLocale>
 #include <QThreadPool>
 
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/Languages.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
 #include "system/Files.h"
@@ -14,16 +16,24 @@
 #include "screens/Screens.h"
 
 int main(int argc, char** argv) {
-    // Answered before any window system is needed.
-    const pairlet::CommandLine line =
-        pairlet::ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), PAIRLET_VERSION);
-    if (!line.play) {
+    // Answered before any window system is needed, in the player's language.
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (!pairlet::ParseCommandLine(args, PAIRLET_VERSION).play) {
+        QCoreApplication core(argc, argv);
+        const pairlet::Locations where =
+            pairlet::FindLocations(pairlet::executableDir(), pairlet::userDataDir(), pairlet::SystemFileProbe());
+        pairlet::InstallTranslations(where.dataDir, QLocale::system().uiLanguages());
+        const pairlet::CommandLine line = pairlet::ParseCommandLine(args, PAIRLET_VERSION);
         std::fputs(line.out.c_str(), stdout);
         std::fputs(line.err.c_str(), stderr);
         return line.exitCode;
     }
 
     QApplication app(argc, argv);
+    const pairlet::Locations where =
+        pairlet::FindLocations(pairlet::executableDir(), pairlet::userDataDir(), pairlet::SystemFileProbe());
+    // Before any window: Qt takes the layout direction from the catalogue.
+    pairlet::InstallTranslations(where.dataDir, QLocale::system().uiLanguages());
     pairlet::OutsideEnding outsideEnding;  // signals, logout and a lost display save
     // One name for the desktop: the X11 window class comes from the
     // application name, the Wayland app id from the desktop file name, and
@@ -48,8 +58,6 @@ int main(int argc, char** argv) {
     // The effects' pauses end at once when the program is asked to end.
     pairlet::SleepPauser pauser(pairlet::OutsideEnding::wakeFd());
     pairlet::QtMessages messages;
-    const pairlet::Locations where =
-        pairlet::FindLocations(pairlet::executableDir(), pairlet::userDataDir(), pairlet::SystemFileProbe());
     pairlet::CopyDefaultSettings(where);
     const std::string appDir = where.dataDir;
 

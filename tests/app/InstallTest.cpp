@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 
@@ -46,6 +47,39 @@ TEST(CommandLine, HelpVersionAndAnythingElse) {
     }
 }
 
+// The program picks the catalogue from the player's languages; what --help
+// prints is what the shipped catalogue says (English where it is not yet
+// translated), and English or C gets the source texts.
+TEST(CommandLine, HelpInThePlayersLanguage) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(QString(PAIRLET_BUILD_DIR) + "/bin/translations/pairlet_de.qm"));
+    QString usage = german.translate("CommandLine", "Usage: pairlet [--help | --version]");
+    if (usage.isEmpty()) usage = "Usage: pairlet [--help | --version]";
+    struct Case {
+        const char* variable;
+        const char* value;
+        QString usage;
+    };
+    const Case cases[] = {
+        {"LANGUAGE", "de", usage},
+        {"LANG", "de_AT.UTF-8", usage},
+        {"LANGUAGE", "en_GB:de", "Usage: pairlet [--help | --version]"},
+        {"LC_ALL", "C", "Usage: pairlet [--help | --version]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) env.remove(v);
+        env.insert(c.variable, c.value);
+        p.setProcessEnvironment(env);
+        p.start(PAIRLET_EXE, {"--help"});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).startsWith(c.usage + "\n"));
+    }
+}
+
 class InstallTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -69,7 +103,9 @@ TEST_F(InstallTree, HasTheUsualLayout) {
           QString("share/pairlet/12lib16.bmp"), QString("share/pairlet/12lib256.bmp"), QString("share/pairlet/clues.txt"),
           "share/applications/" + id + ".desktop", "share/metainfo/" + id + ".metainfo.xml",
           "share/icons/hicolor/scalable/apps/" + id + ".svg", QString("share/man/man6/pairlet.6"),
-          QString("share/doc/pairlet/LICENSE"), QString("share/doc/pairlet/CREDITS")})
+          QString("share/doc/pairlet/LICENSE"), QString("share/doc/pairlet/CREDITS"),
+          QString("share/pairlet/translations/pairlet_de.qm"), QString("share/pairlet/translations/pairlet_ar.qm"),
+          QString("share/pairlet/translations/pairlet_zh_CN.qm")})
         EXPECT_TRUE(QFileInfo(path(rel)).isFile()) << rel.toStdString();
     EXPECT_TRUE(QFileInfo(path("bin/pairlet")).isExecutable());
     // Only the program in bin/: data beside it would make it a portable folder.

@@ -20,7 +20,10 @@ Usage (inside a session with the program running, see tools/orca_session.sh -x):
                                  lib256, the pictures chosen, as a player
                                  knows them)
 Exit 0 when everything was heard as expected, 1 otherwise (with the reason
-and the transcript of what was heard). ATSPI_GAME_PACE=SECONDS waits that
+and the transcript of what was heard). ATSPI_GAME_TS=pairlet_<lang>.ts and
+ATSPI_GAME_LANG=<lang>: "check" and "one" expect the names and sentences in
+that language, as its catalogue translates them (the English where a
+message is not translated yet; ATSPI_GAME_ALL_TRANSLATED=1 fails on those). ATSPI_GAME_PACE=SECONDS waits that
 long after each key, as a player listening to Orca does (default 0: as fast
 as the program answers).
 """
@@ -34,6 +37,29 @@ import time
 
 import pyatspi
 from gi.repository import GLib
+
+from atspi_catalogue import Catalogue, arg
+
+T = Catalogue(os.environ.get("ATSPI_GAME_TS") or None, os.environ.get("ATSPI_GAME_LANG", "en"))
+
+
+def focus_pattern(role, source, context=None):
+    """A focus on a control of the role with the message's text as name."""
+    return "%s\\|%s" % (role, re.escape(T.text(source, context)))
+
+
+def heard(source, *args, context=None):
+    """The pattern of a plain sentence, %1... filled in."""
+    return re.escape(arg(T.text(source, context), *args))
+
+
+def heard_n(source, n, english_one=None, *args):
+    """The pattern of a sentence with a count, %1... filled in."""
+    return re.escape(arg(T.counted(source, n, english_one), *args))
+
+
+def player(n):
+    return T.text("Player %d" % n)
 
 events = queue.Queue()
 
@@ -178,12 +204,16 @@ def type_text(text):
     time.sleep(PACE)
 
 
-BUTTON = re.compile(r"push button\|Button (\d+), row (\d+), column (\d+)")
+_button, _order = T.pattern("Button %1, row %2, column %3", {"1": r"\d+", "2": r"\d+", "3": r"\d+"})
+BUTTON = re.compile(r"push button\|" + _button)
 
 
 def cell_of(focus):
     m = BUTTON.fullmatch(focus)
-    return (int(m.group(2)), int(m.group(3))) if m else None
+    if not m:
+        return None
+    at = dict(zip(_order, m.groups()))
+    return (int(at["2"]), int(at["3"]))
 
 
 def go_to(ear, target):
@@ -220,10 +250,6 @@ def tab_to(ear, pattern):
     raise Failed("Tab never reached /%s/" % pattern)
 
 
-def plural(n, one, many):
-    return "%d %s" % (n, one if n == 1 else many)
-
-
 def one_player_game(ear, rows, columns):
     """Tries pairs until the board is clear; returns the clicks."""
     left = [(r, c) for r in range(1, rows + 1) for c in range(1, columns + 1)]
@@ -236,29 +262,29 @@ def one_player_game(ear, rows, columns):
             go_to(ear, first)
             key("space")
             clicks += 1
-            ear.said(r"Face up\.")
-            ear.said(re.escape(plural(clicks, "click.", "clicks.")))
+            ear.said(heard("Face up."))
+            ear.said(heard_n("%n clicks.", clicks, "1 click."))
             go_to(ear, other)
             key("space")
             clicks += 1
-            outcome = ear.said(r"No match\.|Match! .*")
-            if outcome == "No match.":
-                ear.said(re.escape(plural(clicks, "click.", "clicks.")))
+            no_match = T.text("No match.")
+            if found + 1 < pairs:
+                want = arg(T.counted("Match! %n pairs found, %1 left.", found + 1, "Match! 1 pair found, %1 left."),
+                           pairs - found - 1)
+            else:
+                want = T.counted("Match! All %n pairs found.", pairs)
+            outcome = ear.said("%s|%s" % (re.escape(no_match), re.escape(want)))
+            if outcome == no_match:
+                ear.said(heard_n("%n clicks.", clicks, "1 click."))
                 continue
             found += 1
-            if found < pairs:
-                want = "Match! %s found, %d left." % (plural(found, "pair", "pairs"), pairs - found)
-            else:
-                want = "Match! All %d pairs found." % pairs
-            if outcome != want:
-                raise Failed("heard %r, expected %r" % (outcome, want))
-            ear.said(re.escape(plural(clicks, "click.", "clicks.")))
+            ear.said(heard_n("%n clicks.", clicks, "1 click."))
             left.remove(first)
             left.remove(other)
             # The vanished button hands the focus on.
             ear.until(lambda e, gone=other: cell_of(e.focus) != gone, "the focus to leave a vanished button")
             break
-    ear.said(re.escape("You won in %s" % plural(clicks, "click!", "clicks!")))
+    ear.said(heard_n("You won in %n clicks!", clicks, "You won in 1 click!"))
     return clicks
 
 
@@ -289,7 +315,7 @@ def application():
 def champions_table():
     """The champions window's table: headers, rows of cells, selected rows."""
     app = application()
-    dialog = find(app, pyatspi.ROLE_DIALOG, "PAIRLET CHAMPS")
+    dialog = find(app, pyatspi.ROLE_DIALOG, T.text("PAIRLET CHAMPS"))
     table = find(dialog, pyatspi.ROLE_TABLE)
     if table is None:
         raise Failed("the champions window has no table")
@@ -338,13 +364,13 @@ def start(ear):
     while not ear.focus and time.time() < end:
         ear.focus = on_main(focused_now) or ""
         ear.drain(0.3)
-    ear.focus_on(r"push button\|CONTINUE", 30)
+    ear.focus_on(focus_pattern("push button", "CONTINUE"), 30)
     key("Return")
-    ear.focus_on(r"push button\|New Game")
+    ear.focus_on(focus_pattern("push button", "New Game"))
 
 
 def goodbye(ear):
-    tab_to(ear, r"push button\|Goodbye")
+    tab_to(ear, focus_pattern("push button", "Goodbye"))
     key("Return")
     wait_for_exit()
 
@@ -353,72 +379,74 @@ def check(ear):
     start(ear)
     clicks = one_player_game(ear, 3, 4)
     # The board emptied under the focus: New Game, never Goodbye.
-    ear.focus_on(r"push button\|New Game")
-    ear.focus_on(r"text\|You are a Champion!! Enter Your Name")
+    ear.focus_on(focus_pattern("push button", "New Game"))
+    ear.focus_on(focus_pattern("text", "You are a Champion!! Enter Your Name"))
     type_text("Kay")
     key("Return")
-    ear.said(re.escape("New champion: number 3 of 10, %s" % plural(clicks, "click.", "clicks.")))
-    ear.focus_on(r"push button\|OK")
+    ear.said(heard_n("New champion: number %1 of 10, %n clicks.", clicks, "New champion: number %1 of 10, 1 click.", 3))
+    ear.focus_on(focus_pattern("push button", "OK"))
     table = on_main(champions_table)
     print("table:", table, flush=True)
-    if table["headers"] != ["Rank", "Name", "Score"]:
+    if table["headers"] != [T.text("Rank"), T.text("Name"), T.text("Score")]:
         raise Failed("table headers %r" % table["headers"])
     if table["rows"][2] != ["3", "Kay", str(clicks)] or table["rows"][0][0] != "1":
         raise Failed("table rows %r" % table["rows"][:4])
     if table["selected"] != [2]:
         raise Failed("the new row is not the selected one: %r" % table["selected"])
-    if "3, Kay, %d, new." % clicks not in table["description"]:
+    if arg(T.text("%1, new"), arg(T.text("%1, %2, %3"), 3, "Kay", clicks)) not in table["description"]:
         raise Failed("the window does not read the new row: %r" % table["description"])
     key("Return")
-    ear.focus_on(r"push button\|New Game")
+    ear.focus_on(focus_pattern("push button", "New Game"))
 
     # Two players: one move of the focus at most, never through the board.
     moves = ear.focus_moves
     key("ctrl+c")
-    ear.said(r"Two-player competition\.")
-    ear.said(r"New game, 48 buttons\.")
-    ear.said(r"Player 1 to play\.")
+    ear.said(heard("Two-player competition."))
+    ear.said(heard_n("New game, %n buttons.", 48))
+    ear.said(heard("%1 to play.", player(1)))
     ear.drain(1)
-    if ear.focus_moves - moves > 1 or "Goodbye" in ear.focus:
+    if ear.focus_moves - moves > 1 or T.text("Goodbye") in ear.focus:
         raise Failed("the mode switch moved the focus %d times, to %r" % (ear.focus_moves - moves, ear.focus))
     to_board(ear)
     key("Home")
     ear.drain(0.5)
     first = cell_of(ear.focus)
     key("space")
-    ear.said(r"Face up\.")
+    ear.said(heard("Face up."))
     key("Right")
     ear.next_focus()
     key("space")
-    outcome = ear.said(r"No match\.|Match! 1 pair found, 23 left\.")
-    if outcome == "No match.":
-        ear.said(r"Player 2 to play\.")
+    no_match = T.text("No match.")
+    outcome = ear.said("%s|%s" % (re.escape(no_match),
+                                  heard_n("Match! %n pairs found, %1 left.", 1, "Match! 1 pair found, %1 left.", 23)))
+    if outcome == no_match:
+        ear.said(heard("%1 to play.", player(2)))
         guesser, other = 2, 1
     else:
-        ear.said(r"Player 1 has 1 pair\.")
+        ear.said(heard_n("%1 has %n pairs.", 1, "%1 has 1 pair.", player(1)))
         guesser, other = 1, 2
     print("first pick at", first, flush=True)
-    tab_to(ear, r"push button\|Guess\?")
+    tab_to(ear, focus_pattern("push button", "Guess?"))
     key("space")
-    ear.focus_on(r"text\|Type in what the picture is:")
+    ear.focus_on(focus_pattern("text", "Type in what the picture is:"))
     type_text("xyzzy")
     key("Return")
-    ear.said(r"Player %d guessed wrong\." % guesser)
-    ear.said(r"Player %d to play\." % other)
-    ear.focus_on(r"push button\|Guess\?")
+    ear.said(heard("%1 guessed wrong.", player(guesser)))
+    ear.said(heard("%1 to play.", player(other)))
+    ear.focus_on(focus_pattern("push button", "Guess?"))
 
     # Back to one player with the focus on Guess?, which goes away.
     key("ctrl+c")
-    ear.said(r"One player\.")
-    ear.said(r"New game, 48 buttons\.")
-    ear.focus_on(r"push button\|New Game")
+    ear.said(heard("One player."))
+    ear.said(heard_n("New game, %n buttons.", 48))
+    ear.focus_on(focus_pattern("push button", "New Game"))
     goodbye(ear)
 
 
 def one(ear):
     start(ear)
     one_player_game(ear, 3, 4)
-    ear.focus_on(r"push button\|New Game")
+    ear.focus_on(focus_pattern("push button", "New Game"))
     ear.drain(2)
     if any(kind == "focus" and "Champion" in text for kind, text in ear.heard):
         type_text("Kay")
@@ -516,6 +544,11 @@ def main():
                 one(ear)
             else:
                 two(ear, read_answers(sys.argv[2]), read_clues(sys.argv[3]), sys.argv[4] if len(sys.argv) > 4 else "")
+            if T.lang != "en":
+                print("in %s: %d of the messages heard were translated; in English still: %s"
+                      % (T.lang, len(T.used), "; ".join(T.missing) or "none"), flush=True)
+                if T.missing and os.environ.get("ATSPI_GAME_ALL_TRANSLATED") == "1":
+                    raise Failed("%d messages heard are not translated yet" % len(T.missing))
             outcome["rc"] = 0
             print("PASS: everything was heard in order", flush=True)
         except Failed as e:

@@ -3,11 +3,14 @@
 # own Xvfb with a private session bus and the accessibility bus, played and
 # checked by atspi_game.py. Skips (77) only when the packages are absent;
 # when they are there, a session that cannot be brought up fails with why.
-# Usage: atspi_game_test.sh PAIRLET DATA_DIR
+# Usage: atspi_game_test.sh PAIRLET DATA_DIR [LANG]
+#   LANG  the game in that language (de, ar, zh_CN, ...): its names and
+#         sentences are expected as translations/pairlet_LANG.ts has them
 set -u
 SRC=$(cd "$(dirname "$0")/../.." && pwd)
 EXE=$1
 DATA=$2
+LANG_RUN=${3:-}
 missing=""
 for p in xvfb xdotool at-spi2-core python3-pyatspi dbus-daemon; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -21,6 +24,28 @@ W=$(mktemp -d "${TMPDIR:-/tmp}/atspi-game.XXXXXX") || exit 1
 trap 'rm -rf "$W"' EXIT
 # A portable folder: the program with its data and its own settings file.
 cp "$EXE" "$DATA"/*.wav "$DATA"/*.ico "$DATA"/*.bmp "$DATA"/clues.txt "$W"/ || exit 1
+if [ -n "$LANG_RUN" ]; then
+  case "$LANG_RUN" in *[!A-Za-z_]*) echo "FAILED: not a language: $LANG_RUN"; exit 1 ;; esac
+  if [ ! -e "$SRC/translations/pairlet_$LANG_RUN.ts" ]; then
+    echo "FAILED: no catalogue translations/pairlet_$LANG_RUN.ts"
+    exit 1
+  fi
+  if [ ! -e "$DATA/translations/pairlet_$LANG_RUN.qm" ]; then
+    echo "SKIPPED: built without translations (no $DATA/translations/pairlet_$LANG_RUN.qm: qt6-tools-dev is needed)"
+    exit 77
+  fi
+  cp -r "$DATA/translations" "$W"/ || exit 1
+  # Qt takes the interface language from LANGUAGE (no locale need be
+  # generated for it); LANG as a player in that language has it.
+  case "$LANG_RUN" in
+    *_*) locale=$LANG_RUN ;;
+    ar) locale=ar_EG ;;
+    *) locale=${LANG_RUN}_$(printf '%s' "$LANG_RUN" | tr 'a-z' 'A-Z') ;;
+  esac
+  unset LC_ALL LC_MESSAGES
+  export LANGUAGE="$LANG_RUN" LANG="$locale.UTF-8"
+  export ATSPI_GAME_LANG="$LANG_RUN" ATSPI_GAME_TS="$SRC/translations/pairlet_$LANG_RUN.ts"
+fi
 # Two champions no game found by trying can beat: a new one is third.
 {
   printf 'lib256\r\nbeginner\r\nAnn,10\r\nBea,11\r\n'

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,6 +21,10 @@
 #include <functional>
 #include <map>
 
+#if __has_include("app/Languages.h")
+#include "app/Languages.h"
+#define PAIRLET_HAS_LANGUAGES 1
+#endif
 #include "support/MainWindowPeer.h"
 #include "widgets/Dialogs.h"
 #include "system/Files.h"
@@ -249,6 +254,10 @@ int main(int argc, char** argv) {
     SleepPauser pauser;
     QtMessages messages;
     const std::string appDir = executableDir();
+    // In the player's language, as the program (tools/screenshots.sh --lang).
+#ifdef PAIRLET_HAS_LANGUAGES
+    InstallTranslations(appDir, QLocale::system().uiLanguages());
+#endif
 
     MainWindowPeer* w = nullptr;
     Tour tour(outdir, w);
