@@ -56,6 +56,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL is loaded when sound starts, so shlibdeps cannot see it. The sound
 # server is spoken to without a library.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.10)")
+# In another language: Qt's own texts (the standard buttons) and the letters
+# the game's fonts lack, Arabic and Chinese. English needs neither.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-core, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_STRIP_FILES ON)
 # The install tree above is reshaped into Debian's layout before packing:

@@ -21,8 +21,12 @@ QFont uiFont(double points, bool bold) {
     // Liberation Sans keeps the narrow metrics the layouts were drawn for.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
+    // The families after the first found are asked in turn for the letters
+    // it lacks: Debian's Noto for Arabic and Simplified Chinese (without it
+    // fontconfig gives the Japanese forms), ahead of DejaVu's plainer Arabic.
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
+                      QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic"),
+                      QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     return font;

@@ -57,6 +57,9 @@ doc="$root/usr/share/doc/pairlet"
 [ -x "$game_exe" ] || fail "no /usr/games/pairlet"
 [ ! -e "$root/usr/bin" ] || fail "/usr/bin in a game's package: $(ls "$root/usr/bin")"
 [ -f "$data/blknotes.ico" ] && [ -f "$data/pairlet.ini" ] || fail "no data in /usr/share/games/pairlet"
+[ -f "$data/translations/pairlet_de.qm" ] && [ -f "$data/translations/pairlet_ar.qm" ] ||
+  fail "the translations did not follow the data to /usr/share/games/pairlet"
+dpkg-deb -f "$deb" Recommends | grep -q 'fonts-noto-core' || fail "no Recommends of the Arabic and Chinese fonts"
 [ -f "$root/usr/share/man/man6/pairlet.6.gz" ] || fail "the man page is not compressed"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
   fail "no machine-readable copyright file"
