@@ -369,12 +369,12 @@ zusammenpassen, und decke das verborgene Bild auf. Starte es ohne Argumente.</tr
     <message>
         <source>matches of Player No.1</source>
         <extracomment>The description of the left count panel in a two-player game, which shows a bare number.</extracomment>
-        <translation>Paare von Spieler Nr. 1</translation>
+        <translation>Paare von Spieler 1</translation>
     </message>
     <message>
         <source>matches of Player No.2</source>
         <extracomment>The description of the right count panel in a two-player game, which shows a bare number.</extracomment>
-        <translation>Paare von Spieler Nr. 2</translation>
+        <translation>Paare von Spieler 2</translation>
     </message>
 </context>
 <context>
@@ -473,12 +473,12 @@ zusammenpassen, und decke das verborgene Bild auf. Starte es ohne Argumente.</tr
     <message>
         <source>Player No.1</source>
         <extracomment>Panel of the first player in a two-player game, 65x41 px (inner room 57x33), Liberation Sans bold 11 px, wraps.</extracomment>
-        <translation>Spieler Nr. 1</translation>
+        <translation>Spieler 1</translation>
     </message>
     <message>
         <source>Player No.2</source>
         <extracomment>Panel of the second player in a two-player game, 65x41 px (inner room 57x33), Liberation Sans bold 11 px, wraps.</extracomment>
-        <translation>Spieler Nr. 2</translation>
+        <translation>Spieler 2</translation>
     </message>
     <message>
         <source>&amp;File</source>
