@@ -6,7 +6,7 @@
     <message>
         <source>ABOUT PAIRLET</source>
         <extracomment>Title of the About window (234 px wide).</extracomment>
-        <translation>À PROPOS DE PAIRLET</translation>
+        <translation>À PROPOS</translation>
     </message>
     <message>
         <source>PAIRLET</source>
@@ -387,7 +387,7 @@ aux sons identiques et découvre l’image cachée. Lance-le sans argument.</tra
     <message>
         <source>You are a Champion!! Enter Your Name</source>
         <extracomment>Label 169x33 px, two centred lines at most, Liberation Sans bold 13 px.</extracomment>
-        <translation>Tu es un champion&#xa0;!! Écris ton nom</translation>
+        <translation>Tu es un champion&#xa0;!! Écris&#xa0;ton&#xa0;nom</translation>
     </message>
     <message>
         <source>OK</source>
@@ -523,7 +523,7 @@ aux sons identiques et découvre l’image cachée. Lance-le sans argument.</tra
     <message>
         <source>&amp;2-Player Competition</source>
         <extracomment>Options menu item: two players take turns; &amp; marks the access key.</extracomment>
-        <translation>Partie à deux &amp;joueurs</translation>
+        <translation>Par&amp;tie à deux joueurs</translation>
     </message>
     <message>
         <source>High &amp;Scores</source>
