@@ -369,12 +369,12 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
     <message>
         <source>matches of Player No.1</source>
         <extracomment>The description of the left count panel in a two-player game, which shows a bare number.</extracomment>
-        <translation>parejas del jugador n.º 1</translation>
+        <translation>parejas del jugador 1</translation>
     </message>
     <message>
         <source>matches of Player No.2</source>
         <extracomment>The description of the right count panel in a two-player game, which shows a bare number.</extracomment>
-        <translation>parejas del jugador n.º 2</translation>
+        <translation>parejas del jugador 2</translation>
     </message>
 </context>
 <context>
@@ -473,12 +473,12 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
     <message>
         <source>Player No.1</source>
         <extracomment>Panel of the first player in a two-player game, 65x41 px (inner room 57x33), Liberation Sans bold 11 px, wraps.</extracomment>
-        <translation>Jugador n.º 1</translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Player No.2</source>
         <extracomment>Panel of the second player in a two-player game, 65x41 px (inner room 57x33), Liberation Sans bold 11 px, wraps.</extracomment>
-        <translation>Jugador n.º 2</translation>
+        <translation>Jugador 2</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -523,7 +523,7 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
     <message>
         <source>&amp;2-Player Competition</source>
         <extracomment>Options menu item: two players take turns; &amp; marks the access key.</extracomment>
-        <translation>Competición para dos &amp;jugadores</translation>
+        <translation>Co&amp;mpetición para dos jugadores</translation>
     </message>
     <message>
         <source>High &amp;Scores</source>
