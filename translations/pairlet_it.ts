@@ -6,7 +6,7 @@
     <message>
         <source>ABOUT PAIRLET</source>
         <extracomment>Title of the About window (234 px wide).</extracomment>
-        <translation>INFORMAZIONI SU PAIRLET</translation>
+        <translation>INFORMAZIONI</translation>
     </message>
     <message>
         <source>PAIRLET</source>
@@ -369,12 +369,12 @@ uguali e scopri l’immagine nascosta. Avvialo senza argomenti per giocare.</tra
     <message>
         <source>matches of Player No.1</source>
         <extracomment>The description of the left count panel in a two-player game, which shows a bare number.</extracomment>
-        <translation>coppie del giocatore n. 1</translation>
+        <translation>coppie del giocatore 1</translation>
     </message>
     <message>
         <source>matches of Player No.2</source>
         <extracomment>The description of the right count panel in a two-player game, which shows a bare number.</extracomment>
-        <translation>coppie del giocatore n. 2</translation>
+        <translation>coppie del giocatore 2</translation>
     </message>
 </context>
 <context>
@@ -387,7 +387,7 @@ uguali e scopri l’immagine nascosta. Avvialo senza argomenti per giocare.</tra
     <message>
         <source>You are a Champion!! Enter Your Name</source>
         <extracomment>Label 169x33 px, two centred lines at most, Liberation Sans bold 13 px.</extracomment>
-        <translation>Sei un campione!! Scrivi il tuo nome</translation>
+        <translation>Sei un campione!! Scrivi&#xa0;il&#xa0;tuo&#xa0;nome</translation>
     </message>
     <message>
         <source>OK</source>
@@ -473,12 +473,12 @@ uguali e scopri l’immagine nascosta. Avvialo senza argomenti per giocare.</tra
     <message>
         <source>Player No.1</source>
         <extracomment>Panel of the first player in a two-player game, 65x41 px (inner room 57x33), Liberation Sans bold 11 px, wraps.</extracomment>
-        <translation>Giocatore n. 1</translation>
+        <translation>Giocatore 1</translation>
     </message>
     <message>
         <source>Player No.2</source>
         <extracomment>Panel of the second player in a two-player game, 65x41 px (inner room 57x33), Liberation Sans bold 11 px, wraps.</extracomment>
-        <translation>Giocatore n. 2</translation>
+        <translation>Giocatore 2</translation>
     </message>
     <message>
         <source>&amp;File</source>
