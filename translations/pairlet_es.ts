@@ -149,7 +149,7 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
     </message>
     <message>
         <source>Pairlet<byte value="xd"/>Version 3.2</source>
-        <extracomment>The opening window&apos;s title panel, two lines; <byte value="xd"/> breaks the line. 289x65 px.</extracomment>
+        <extracomment>The opening window&apos;s title panel, 289x65 px: two lines, parted by the carriage return in the text; keep it.</extracomment>
         <translation>Pairlet<byte value="xd"/>Versión 3.2</translation>
     </message>
     <message>

@@ -149,7 +149,7 @@ aux sons identiques et découvre l’image cachée. Lance-le sans argument.</tra
     </message>
     <message>
         <source>Pairlet<byte value="xd"/>Version 3.2</source>
-        <extracomment>The opening window&apos;s title panel, two lines; <byte value="xd"/> breaks the line. 289x65 px.</extracomment>
+        <extracomment>The opening window&apos;s title panel, 289x65 px: two lines, parted by the carriage return in the text; keep it.</extracomment>
         <translation>Pairlet<byte value="xd"/>Version 3.2</translation>
     </message>
     <message>

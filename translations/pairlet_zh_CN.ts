@@ -148,7 +148,7 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     </message>
     <message>
         <source>Pairlet<byte value="xd"/>Version 3.2</source>
-        <extracomment>The opening window&apos;s title panel, two lines; <byte value="xd"/> breaks the line. 289x65 px.</extracomment>
+        <extracomment>The opening window&apos;s title panel, 289x65 px: two lines, parted by the carriage return in the text; keep it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -156,7 +156,7 @@ QColor IntroCaptionColour(int k) {
 }
 
 QString IntroTitle() {
-    //: The opening window's title panel, two lines; \r breaks the line. 289x65 px.
+    //: The opening window's title panel, 289x65 px: two lines, parted by the carriage return in the text; keep it.
     return QCoreApplication::translate("Intro", "Pairlet\rVersion 3.2");
 }
 

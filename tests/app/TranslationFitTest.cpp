@@ -20,24 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
-#if __has_include("app/Languages.h")
 #include "app/Languages.h"
-#else
-// Until the program loads catalogues itself: what it will do.
-namespace pairlet {
-struct InstalledTranslations { QString game; };
-inline InstalledTranslations InstallTranslations(const std::string& dataDir, const QStringList& langs) {
-    auto* t = new QTranslator(qApp);
-    if (langs.value(0) == QLatin1String("en") ||
-        !t->load(QStringLiteral("pairlet_") + langs.value(0), QString::fromStdString(dataDir) + QStringLiteral("translations"))) {
-        delete t;
-        return {};
-    }
-    QCoreApplication::installTranslator(t);
-    return {langs.value(0)};
-}
-}  // namespace pairlet
-#endif
 #include "support/Catalogue.h"
 #include "support/ModalDriver.h"
 #include "screens/ChampionDialogs.h"

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslationGlyphs, ::testing::ValuesIn(Sourc
                          [](const auto& info) { return info.param.toStdString(); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TranslationGlyphs);
 
-// The check itself: a private-use character is named with its language and string.
+// The check itself: a private-use character is named with its language and
+// string; the Arabic and Chinese letters beside it are in the program's fonts.
 TEST(TranslationGlyphCheck, CatchesACharacterNoFontHas) {
     const auto faults = MissingCharacters(QStringLiteral(PAIRLET_FIT_FIXTURE_SOURCE "/pairlet_xx.ts"), QStringLiteral("xx"));
     ASSERT_EQ(faults.size(), 1u);

@@ -21,10 +21,7 @@
 #include <functional>
 #include <map>
 
-#if __has_include("app/Languages.h")
 #include "app/Languages.h"
-#define PAIRLET_HAS_LANGUAGES 1
-#endif
 #include "support/MainWindowPeer.h"
 #include "widgets/Dialogs.h"
 #include "system/Files.h"
@@ -255,9 +252,7 @@ int main(int argc, char** argv) {
     QtMessages messages;
     const std::string appDir = executableDir();
     // In the player's language, as the program (tools/screenshots.sh --lang).
-#ifdef PAIRLET_HAS_LANGUAGES
     InstallTranslations(appDir, QLocale::system().uiLanguages());
-#endif
 
     MainWindowPeer* w = nullptr;
     Tour tour(outdir, w);
