@@ -269,12 +269,12 @@ aux sons identiques et découvre l’image cachée. Lance-le sans argument.</tra
     <message>
         <source>Game over: Player 1 wins.</source>
         <extracomment>Spoken: the end of a two-player game.</extracomment>
-        <translation>Fin de la partie&#xa0;: Joueur 1 gagne.</translation>
+        <translation>Fin de la partie&#xa0;: le joueur 1 gagne.</translation>
     </message>
     <message>
         <source>Game over: Player 2 wins.</source>
         <extracomment>Spoken: the end of a two-player game.</extracomment>
-        <translation>Fin de la partie&#xa0;: Joueur 2 gagne.</translation>
+        <translation>Fin de la partie&#xa0;: le joueur 2 gagne.</translation>
     </message>
     <message>
         <source>Game over: a tie.</source>
