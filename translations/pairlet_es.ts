@@ -212,7 +212,7 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
     <message>
         <source>%1 to play.</source>
         <extracomment>Spoken: whose turn it is; %1 is &quot;Player 1&quot; or &quot;Player 2&quot;.</extracomment>
-        <translation>Le toca a %1.</translation>
+        <translation>Turno de %1.</translation>
     </message>
     <message>
         <source>Face up.</source>
@@ -269,12 +269,12 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
     <message>
         <source>Game over: Player 1 wins.</source>
         <extracomment>Spoken: the end of a two-player game.</extracomment>
-        <translation>Fin de la partida: gana Jugador 1.</translation>
+        <translation>Fin de la partida: gana el jugador 1.</translation>
     </message>
     <message>
         <source>Game over: Player 2 wins.</source>
         <extracomment>Spoken: the end of a two-player game.</extracomment>
-        <translation>Fin de la partida: gana Jugador 2.</translation>
+        <translation>Fin de la partida: gana el jugador 2.</translation>
     </message>
     <message>
         <source>Game over: a tie.</source>
