@@ -212,7 +212,7 @@ uguali e scopri l’immagine nascosta. Avvialo senza argomenti per giocare.</tra
     <message>
         <source>%1 to play.</source>
         <extracomment>Spoken: whose turn it is; %1 is &quot;Player 1&quot; or &quot;Player 2&quot;.</extracomment>
-        <translation>Tocca a %1.</translation>
+        <translation>Turno di %1.</translation>
     </message>
     <message>
         <source>Face up.</source>
@@ -269,12 +269,12 @@ uguali e scopri l’immagine nascosta. Avvialo senza argomenti per giocare.</tra
     <message>
         <source>Game over: Player 1 wins.</source>
         <extracomment>Spoken: the end of a two-player game.</extracomment>
-        <translation>Fine della partita: vince Giocatore 1.</translation>
+        <translation>Fine della partita: vince il giocatore 1.</translation>
     </message>
     <message>
         <source>Game over: Player 2 wins.</source>
         <extracomment>Spoken: the end of a two-player game.</extracomment>
-        <translation>Fine della partita: vince Giocatore 2.</translation>
+        <translation>Fine della partita: vince il giocatore 2.</translation>
     </message>
     <message>
         <source>Game over: a tie.</source>
