@@ -224,15 +224,15 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
         <extracomment>Spoken: the last pair is found; %n is 6 or 24.</extracomment>
         <translation>
             <numerusform>¡Pareja! %n pareja encontrada, era la última.</numerusform>
-            <numerusform>¡Pareja! Las %n parejas encontradas.</numerusform>
+            <numerusform>¡Pareja! Encontradas todas las %n parejas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Match! %n pairs found, %1 left.</source>
         <extracomment>Spoken: a pair is found; %n is the pairs found so far, %1 the pairs still hidden.</extracomment>
         <translation>
-            <numerusform>¡Pareja! %n pareja encontrada, quedan %1.</numerusform>
-            <numerusform>¡Pareja! %n parejas encontradas, quedan %1.</numerusform>
+            <numerusform>¡Pareja! %n pareja encontrada, %1 por encontrar.</numerusform>
+            <numerusform>¡Pareja! %n parejas encontradas, %1 por encontrar.</numerusform>
         </translation>
     </message>
     <message>
