@@ -231,8 +231,8 @@ uguali e scopri l’immagine nascosta. Avvialo senza argomenti per giocare.</tra
         <source>Match! %n pairs found, %1 left.</source>
         <extracomment>Spoken: a pair is found; %n is the pairs found so far, %1 the pairs still hidden.</extracomment>
         <translation>
-            <numerusform>Coppia! %n coppia trovata, ne restano %1.</numerusform>
-            <numerusform>Coppia! %n coppie trovate, ne restano %1.</numerusform>
+            <numerusform>Coppia! %n coppia trovata, ancora %1 da trovare.</numerusform>
+            <numerusform>Coppia! %n coppie trovate, ancora %1 da trovare.</numerusform>
         </translation>
     </message>
     <message>
