@@ -46,12 +46,12 @@ zusammenpassen, und decke das verborgene Bild auf. Starte es ohne Argumente.</tr
     <message>
         <source>show this help and exit</source>
         <extracomment>pairlet --help: what --help does; the column starts after &quot; --version &quot;.</extracomment>
-        <translation>diese Hilfe zeigen und beenden</translation>
+        <translation>diese Hilfe anzeigen und beenden</translation>
     </message>
     <message>
         <source>show the version and exit</source>
         <extracomment>pairlet --help: what --version does.</extracomment>
-        <translation>die Version zeigen und beenden</translation>
+        <translation>die Version anzeigen und beenden</translation>
     </message>
 </context>
 <context>
