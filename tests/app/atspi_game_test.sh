@@ -3,14 +3,18 @@
 # own Xvfb with a private session bus and the accessibility bus, played and
 # checked by atspi_game.py. Skips (77) only when the packages are absent;
 # when they are there, a session that cannot be brought up fails with why.
-# Usage: atspi_game_test.sh PAIRLET DATA_DIR [LANG]
-#   LANG  the game in that language (de, ar, zh_CN, ...): its names and
-#         sentences are expected as translations/pairlet_LANG.ts has them
+# Usage: atspi_game_test.sh PAIRLET DATA_DIR [LANG [CATALOGUES]]
+#   LANG        the game in that language (de, ar, zh_CN, ...): its names and
+#               sentences are expected as translations/pairlet_LANG.ts has them
+#   CATALOGUES  a folder with pairlet_LANG.ts and its pairlet_LANG.qm to play
+#               with instead of the shipped ones
 set -u
 SRC=$(cd "$(dirname "$0")/../.." && pwd)
 EXE=$1
 DATA=$2
 LANG_RUN=${3:-}
+TS_DIR=${4:-$SRC/translations}
+QM_DIR=${4:-$DATA/translations}
 missing=""
 for p in xvfb xdotool at-spi2-core python3-pyatspi dbus-daemon; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -26,15 +30,15 @@ trap 'rm -rf "$W"' EXIT
 cp "$EXE" "$DATA"/*.wav "$DATA"/*.ico "$DATA"/*.bmp "$DATA"/clues.txt "$W"/ || exit 1
 if [ -n "$LANG_RUN" ]; then
   case "$LANG_RUN" in *[!A-Za-z_]*) echo "FAILED: not a language: $LANG_RUN"; exit 1 ;; esac
-  if [ ! -e "$SRC/translations/pairlet_$LANG_RUN.ts" ]; then
-    echo "FAILED: no catalogue translations/pairlet_$LANG_RUN.ts"
+  if [ ! -e "$TS_DIR/pairlet_$LANG_RUN.ts" ]; then
+    echo "FAILED: no catalogue $TS_DIR/pairlet_$LANG_RUN.ts"
     exit 1
   fi
-  if [ ! -e "$DATA/translations/pairlet_$LANG_RUN.qm" ]; then
-    echo "SKIPPED: built without translations (no $DATA/translations/pairlet_$LANG_RUN.qm: qt6-tools-dev is needed)"
+  if [ ! -e "$QM_DIR/pairlet_$LANG_RUN.qm" ]; then
+    echo "SKIPPED: built without translations (no $QM_DIR/pairlet_$LANG_RUN.qm: qt6-tools-dev is needed)"
     exit 77
   fi
-  cp -r "$DATA/translations" "$W"/ || exit 1
+  mkdir "$W/translations" && cp "$QM_DIR/pairlet_$LANG_RUN.qm" "$W/translations/" || exit 1
   # Qt takes the interface language from LANGUAGE (no locale need be
   # generated for it); LANG as a player in that language has it.
   case "$LANG_RUN" in
@@ -44,7 +48,7 @@ if [ -n "$LANG_RUN" ]; then
   esac
   unset LC_ALL LC_MESSAGES
   export LANGUAGE="$LANG_RUN" LANG="$locale.UTF-8"
-  export ATSPI_GAME_LANG="$LANG_RUN" ATSPI_GAME_TS="$SRC/translations/pairlet_$LANG_RUN.ts"
+  export ATSPI_GAME_LANG="$LANG_RUN" ATSPI_GAME_TS="$TS_DIR/pairlet_$LANG_RUN.ts"
 fi
 # Two champions no game found by trying can beat: a new one is third.
 {
