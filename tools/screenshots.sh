@@ -25,7 +25,7 @@ while [ $# -gt 0 ]; do
     --docs) docs=1 ;;
     --lang) [ $# -ge 2 ] || { echo "--lang needs a language" >&2; exit 1; }; lang=$2; shift ;;
     --lang=*) lang=${1#--lang=} ;;
-    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     -*) echo "unknown option: $1" >&2; exit 1 ;;
     *) out="$1" ;;
   esac
