@@ -6,27 +6,27 @@
     <message>
         <source>ABOUT PAIRLET</source>
         <extracomment>Title of the About window (234 px wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ACERCA DE PAIRLET</translation>
     </message>
     <message>
         <source>PAIRLET</source>
         <extracomment>About: the game&apos;s name, label 161x17 px, Liberation Sans bold 16 px; kept as it is unless your script has no capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAIRLET</translation>
     </message>
     <message>
         <source>Version 5.0</source>
         <extracomment>About: label 161x17 px, Liberation Sans bold 13 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versión 5.0</translation>
     </message>
     <message>
         <source>A MultiMedia Game of Concentration</source>
         <extracomment>About: label 161x25 px (two lines at most), Liberation Sans bold 11 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un juego de memoria multimedia</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Button 105x33 px, Liberation Sans bold 11 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -34,23 +34,24 @@
     <message>
         <source>Usage: pairlet [--help | --version]</source>
         <extracomment>pairlet --help and a wrong argument: the usage line. Keep &quot;pairlet&quot;, &quot;--help&quot; and &quot;--version&quot; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: pairlet [--help | --version]</translation>
     </message>
     <message>
         <source>Pairlet is a memory game played by ear: find the buttons whose sounds match
 and uncover the hidden picture. Start it without arguments to play.</source>
         <extracomment>pairlet --help, printed in a terminal: keep the line break and lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pairlet es un juego de memoria que se juega de oído: encuentra los botones
+cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</translation>
     </message>
     <message>
         <source>show this help and exit</source>
         <extracomment>pairlet --help: what --help does; the column starts after &quot; --version &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>muestra esta ayuda y sale</translation>
     </message>
     <message>
         <source>show the version and exit</source>
         <extracomment>pairlet --help: what --version does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>muestra la versión y sale</translation>
     </message>
 </context>
 <context>
@@ -58,22 +59,22 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>Guess the picture</source>
         <extracomment>The guess box&apos;s name, read by screen readers (the box has no title bar).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adivina la imagen</translation>
     </message>
     <message>
         <source>Type in what the picture is:</source>
         <extracomment>Label over the guess&apos;s text box, 241x25 px, Liberation Sans bold 16 px, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué hay en la imagen?</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>Button 113x33 px, Liberation Sans bold 13 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Button 113x33 px, Liberation Sans bold 13 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -81,47 +82,47 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>HOW TO WIN</source>
         <extracomment>How to Play: a heading, label 377 px wide, Liberation Sans bold 11 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CÓMO GANAR</translation>
     </message>
     <message>
         <source>Uncover the picture under the buttons and you win.  The fewer mouse clicks it takes to uncover the picture the better.</source>
         <extracomment>How to Play: the text under &quot;HOW TO WIN&quot;, wrapped in a label 377x41 px (3 lines), Liberation Sans bold 11 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Descubre la imagen que hay bajo los botones y ganarás.  Cuantos menos clics de ratón necesites para descubrirla, mejor.</translation>
     </message>
     <message>
         <source>SINGLE PLAYER MODE</source>
         <extracomment>How to Play: a heading, label 377 px wide, Liberation Sans bold 11 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>UN JUGADOR</translation>
     </message>
     <message>
         <source>Click on a button with the left mouse button and a sound and animation will play.  Click on another button with the left mouse button and another sound and animation will play.  If the sounds and animations match the buttons will dissapear and a portion of the picture under the buttons will be displayed.</source>
         <extracomment>How to Play: the text under &quot;SINGLE PLAYER MODE&quot;, wrapped in a label 377x81 px (6 lines), Liberation Sans bold 11 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en un botón con el botón izquierdo del ratón y oirás un sonido y verás una animación.  Haz clic en otro botón con el botón izquierdo del ratón y oirás otro sonido y verás otra animación.  Si los sonidos y las animaciones coinciden, los botones desaparecen y se ve una parte de la imagen que hay debajo.</translation>
     </message>
     <message>
         <source>TWO PLAYER COMPETITION</source>
         <extracomment>How to Play: a heading, label 377 px wide, Liberation Sans bold 11 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>COMPETICIÓN PARA DOS JUGADORES</translation>
     </message>
     <message>
         <source>Each player takes turns picking sets of buttons. When a player finds a match they get another play.  If a player believes they know what the picture is under the buttons they may attempt a guess by clicking on the Guess button.  The player with the most matches once the picture is uncovered or the player that can guess what the picture is, is the winner.</source>
         <extracomment>How to Play: the text under &quot;TWO PLAYER COMPETITION&quot;, wrapped in a label 377x97 px (7 lines), Liberation Sans bold 11 px. &quot;Guess&quot; is the button&apos;s name (&quot;Guess?&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los jugadores eligen dos botones por turnos. Quien encuentra una pareja vuelve a jugar.  Si un jugador cree saber qué imagen hay bajo los botones, puede intentar adivinarla con el botón «¿Adivinar?».  Gana quien tenga más parejas cuando la imagen quede descubierta, o quien adivine la imagen.</translation>
     </message>
     <message>
         <source>Pairlet icon</source>
         <extracomment>Read by screen readers: the game&apos;s icon on the How to Play and About windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Icono de Pairlet</translation>
     </message>
     <message>
         <source>HOW TO PLAY PAIRLET</source>
         <extracomment>Title of the How to Play window (481 px wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CÓMO SE JUEGA A PAIRLET</translation>
     </message>
     <message>
         <source>Return to Game</source>
         <extracomment>Button 437x29 px, Liberation Sans bold 11 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volver al juego</translation>
     </message>
 </context>
 <context>
@@ -129,37 +130,37 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>WELCOME TO PAIRLET</source>
         <extracomment>Title of the opening window (337 px wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BIENVENIDO A PAIRLET</translation>
     </message>
     <message>
         <source>PAIRLET</source>
         <extracomment>The game&apos;s name on the opening window, panel 273x25 px; kept as it is unless your script has no capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAIRLET</translation>
     </message>
     <message>
         <source>A MultiMedia Game of Concentration</source>
         <extracomment>Under the game&apos;s name on the opening window, panel 273x25 px (inner room 269x21), Liberation Sans bold 11 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un juego de memoria multimedia</translation>
     </message>
     <message>
         <source>CONTINUE</source>
         <extracomment>Button 289x33 px, Liberation Sans bold 11 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CONTINUAR</translation>
     </message>
     <message>
         <source>Pairlet<byte value="xd"/>Version 3.2</source>
         <extracomment>The opening window&apos;s title panel, 289x65 px: two lines, parted by the carriage return in the text; keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pairlet<byte value="xd"/>Versión 3.2</translation>
     </message>
     <message>
         <source>Sounds-N-Pairlet runs best using 256 Colors or more</source>
         <extracomment>Message box on a screen of 16 colours or fewer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sounds-N-Pairlet funciona mejor con 256 colores o más</translation>
     </message>
     <message>
         <source>SOUNDS-N-PAIRLET INFORMATION</source>
         <extracomment>Title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>INFORMACIÓN DE SOUNDS-N-PAIRLET</translation>
     </message>
 </context>
 <context>
@@ -167,17 +168,17 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>there is no file to write</source>
         <extracomment>The reason a save failed, after &quot;could not be saved to &lt;file&gt;:&quot; on its own line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún archivo que escribir</translation>
     </message>
     <message>
         <source>the new file could not be read back</source>
         <extracomment>The reason a save failed, after &quot;could not be saved to &lt;file&gt;:&quot; on its own line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el archivo nuevo no se ha podido volver a leer</translation>
     </message>
     <message>
         <source>other copies of Pairlet kept replacing it</source>
         <extracomment>The reason a save failed, after &quot;could not be saved to &lt;file&gt;:&quot; on its own line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>otras copias de Pairlet lo reemplazaban una y otra vez</translation>
     </message>
 </context>
 <context>
@@ -185,123 +186,123 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>Player 1</source>
         <extracomment>Spoken: a player, put in the sentences below as %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <extracomment>Spoken: a player, put in the sentences below as %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 2</translation>
     </message>
     <message numerus="yes">
         <source>%n clicks.</source>
         <extracomment>Spoken after each click: the clicks so far.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clic.</numerusform>
+            <numerusform>%n clics.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game, %n buttons.</source>
         <extracomment>Spoken as a board is dealt; %n is 12 or 48.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nueva partida, %n botón.</numerusform>
+            <numerusform>Nueva partida, %n botones.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 to play.</source>
         <extracomment>Spoken: whose turn it is; %1 is &quot;Player 1&quot; or &quot;Player 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Turno de %1.</translation>
     </message>
     <message>
         <source>Face up.</source>
         <extracomment>Spoken: a first button of two turned face up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boca arriba.</translation>
     </message>
     <message numerus="yes">
         <source>Match! All %n pairs found.</source>
         <extracomment>Spoken: the last pair is found; %n is 6 or 24.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¡Pareja! %n pareja encontrada, era la última.</numerusform>
+            <numerusform>¡Pareja! Encontradas todas las %n parejas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Match! %n pairs found, %1 left.</source>
         <extracomment>Spoken: a pair is found; %n is the pairs found so far, %1 the pairs still hidden.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¡Pareja! %n pareja encontrada, %1 por encontrar.</numerusform>
+            <numerusform>¡Pareja! %n parejas encontradas, %1 por encontrar.</numerusform>
         </translation>
     </message>
     <message>
         <source>No match.</source>
         <extracomment>Spoken: the two buttons turned up do not match.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No son pareja.</translation>
     </message>
     <message numerus="yes">
         <source>%1 has %n pairs.</source>
         <extracomment>Spoken in a two-player game: %1 is &quot;Player 1&quot; or &quot;Player 2&quot;, %n the pairs they found.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 tiene %n pareja.</numerusform>
+            <numerusform>%1 tiene %n parejas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You won in %n clicks!</source>
         <extracomment>Spoken: a one-player game is won; %n is the clicks it took.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¡Has ganado con %n clic!</numerusform>
+            <numerusform>¡Has ganado con %n clics!</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 guessed right!</source>
         <extracomment>Spoken: %1 is &quot;Player 1&quot; or &quot;Player 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡%1 ha acertado!</translation>
     </message>
     <message>
         <source>%1 guessed wrong.</source>
         <extracomment>Spoken: %1 is &quot;Player 1&quot; or &quot;Player 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no ha acertado.</translation>
     </message>
     <message>
         <source>Game over: Player 1 wins.</source>
         <extracomment>Spoken: the end of a two-player game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida: gana el jugador 1.</translation>
     </message>
     <message>
         <source>Game over: Player 2 wins.</source>
         <extracomment>Spoken: the end of a two-player game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida: gana el jugador 2.</translation>
     </message>
     <message>
         <source>Game over: a tie.</source>
         <extracomment>Spoken: the end of a two-player game, both players with as many pairs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida: empate.</translation>
     </message>
     <message>
         <source>Two-player competition.</source>
         <extracomment>Spoken: the mode chosen in the Options menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Competición para dos jugadores.</translation>
     </message>
     <message>
         <source>One player.</source>
         <extracomment>Spoken: the mode chosen in the Options menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un jugador.</translation>
     </message>
     <message numerus="yes">
         <source>New champion: number %1 of 10, %n clicks.</source>
         <extracomment>Spoken: a name is filed in the champions&apos; table; %1 is its place (1 to 10), %n the clicks.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nuevo campeón: puesto %1 de 10, %n clic.</numerusform>
+            <numerusform>Nuevo campeón: puesto %1 de 10, %n clics.</numerusform>
         </translation>
     </message>
     <message>
         <source>Clue: %1.</source>
         <extracomment>Spoken: a clue to the hidden picture; %1 is the clue&apos;s words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pista: %1.</translation>
     </message>
 </context>
 <context>
@@ -310,7 +311,7 @@ and uncover the hidden picture. Start it without arguments to play.</source>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <extracomment>Write &quot;RTL&quot; in a language written from right to left (Arabic), &quot;LTR&quot; in any other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -318,62 +319,62 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>face up</source>
         <extracomment>Read with a board button: its sound&apos;s face is turned up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>boca arriba</translation>
     </message>
     <message>
         <source>face down</source>
         <extracomment>Read with a board button: its face is turned down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>boca abajo</translation>
     </message>
     <message>
         <source>Button %1, row %2, column %3</source>
         <extracomment>A board button&apos;s name: %1 is its number along the rows, %2 its row (from the top), %3 its column (from the left).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Botón %1, fila %2, columna %3</translation>
     </message>
     <message>
         <source>Hidden picture</source>
         <extracomment>The name of the picture under the buttons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagen oculta</translation>
     </message>
     <message>
         <source>Button %1</source>
         <extracomment>The name of a board button not on the board now; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Botón %1</translation>
     </message>
     <message>
         <source>Clues: %1</source>
         <extracomment>The picture&apos;s description: %1 is the clues read so far, each after the other with the separator below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pistas: %1</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>What stands between two clues in &quot;Clues: %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>%1, tie</source>
         <extracomment>A player&apos;s panel&apos;s name once a game ends level; %1 is the panel&apos;s caption (&quot;Player No.1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, empate</translation>
     </message>
     <message>
         <source>%1, winner</source>
         <extracomment>The winner&apos;s panel&apos;s name; %1 is the panel&apos;s caption (&quot;Player No.1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ganador</translation>
     </message>
     <message>
         <source>%1, to play</source>
         <extracomment>The panel&apos;s name of the player whose turn it is; %1 is the panel&apos;s caption (&quot;Player No.1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, le toca</translation>
     </message>
     <message>
         <source>matches of Player No.1</source>
         <extracomment>The description of the left count panel in a two-player game, which shows a bare number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>parejas del jugador 1</translation>
     </message>
     <message>
         <source>matches of Player No.2</source>
         <extracomment>The description of the right count panel in a two-player game, which shows a bare number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>parejas del jugador 2</translation>
     </message>
 </context>
 <context>
@@ -381,47 +382,47 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>New champion</source>
         <extracomment>The name box&apos;s name, read by screen readers (the box has no title bar).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo campeón</translation>
     </message>
     <message>
         <source>You are a Champion!! Enter Your Name</source>
         <extracomment>Label 169x33 px, two centred lines at most, Liberation Sans bold 13 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Eres un campeón!! Escribe tu nombre</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Button 217x25 px, Liberation Sans bold 11 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Please type in your name</source>
         <extracomment>Message box: the champion&apos;s name is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu nombre, por favor</translation>
     </message>
     <message>
         <source>No Name</source>
         <extracomment>Title of the message box: the champion&apos;s name is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin nombre</translation>
     </message>
     <message>
         <source>Please use less than 17 characters</source>
         <extracomment>Message box: the champion&apos;s name is over 16 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usa menos de 17 caracteres, por favor</translation>
     </message>
     <message>
         <source>Name To Long</source>
         <extracomment>Title of the message box: the name is too long (spelled &quot;To&quot; in English, kept).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre demasiado largo</translation>
     </message>
     <message>
         <source>Please do not use a comma in your name</source>
         <extracomment>Message box: the champion&apos;s name has a comma, which the champions&apos; file cannot keep.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No uses comas en tu nombre, por favor</translation>
     </message>
     <message>
         <source>Don&apos;t Use Commas</source>
         <extracomment>Title of the message box: the name has a comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin comas</translation>
     </message>
 </context>
 <context>
@@ -429,22 +430,22 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>Rank</source>
         <extracomment>Read by screen readers: the champions&apos; table&apos;s first column, the places 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puesto</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>Read by screen readers: a row of the champions&apos; table; %1 is the place, %2 the name, %3 the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>%1, new</source>
         <extracomment>Read by screen readers: the row just filed; %1 is the row as above.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, nuevo</translation>
     </message>
     <message>
         <source>Champions</source>
         <extracomment>Read by screen readers: the champions&apos; table&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de campeones</translation>
     </message>
 </context>
 <context>
@@ -452,160 +453,164 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>PAIRLET</source>
         <extracomment>The main window&apos;s title: the game&apos;s name, kept as it is unless your script has no capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAIRLET</translation>
     </message>
     <message>
         <source>New Game</source>
         <extracomment>Top-left button, 126x49 px in a two-player game, Liberation Sans bold 11 px, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Guess?</source>
         <extracomment>Middle button of a two-player game, 88x49 px, Liberation Sans bold 11 px, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Adivinar?</translation>
     </message>
     <message>
         <source>Goodbye</source>
         <extracomment>Top-right button: ends the game. 126x49 px in a two-player game, Liberation Sans bold 11 px, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adiós</translation>
     </message>
     <message>
         <source>Player No.1</source>
         <extracomment>Panel of the first player in a two-player game, 65x41 px (inner room 57x33), Liberation Sans bold 11 px, wraps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Player No.2</source>
         <extracomment>Panel of the second player in a two-player game, 65x41 px (inner room 57x33), Liberation Sans bold 11 px, wraps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 2</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <extracomment>Menu bar title; &amp; marks the access key (Alt+letter).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
         <extracomment>File menu item; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>File menu item; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;0ptions</source>
         <extracomment>Menu bar title, written with a zero in English (its access key is Alt+0); &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Car&amp;toons</source>
         <extracomment>Options menu item: the picture library of drawings; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dibujos</translation>
     </message>
     <message>
         <source>&amp;Photographs</source>
         <extracomment>Options menu item: the picture library of photographs; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fotografías</translation>
     </message>
     <message>
         <source>&amp;12-Buttons (4 x 3)</source>
         <extracomment>Options menu item: the small board, 4 columns by 3 rows; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;12 botones (4 x 3)</translation>
     </message>
     <message>
         <source>&amp;48-Buttons (8 x 6)</source>
         <extracomment>Options menu item: the large board, 8 columns by 6 rows; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;48 botones (8 x 6)</translation>
     </message>
     <message>
         <source>&amp;2-Player Competition</source>
         <extracomment>Options menu item: two players take turns; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mpetición para dos jugadores</translation>
     </message>
     <message>
         <source>High &amp;Scores</source>
         <extracomment>Options menu item: shows the champions&apos; table; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cuadro de campeones</translation>
     </message>
     <message>
         <source>&amp;Reset High Scores</source>
         <extracomment>Options menu item: empties the champions&apos; table; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar el cuadro de campeones</translation>
     </message>
     <message>
         <source>&amp;Info</source>
         <extracomment>Menu bar title; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>&amp;About</source>
         <extracomment>Info menu item; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Pairlet</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
         <extracomment>Info menu item; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cómo se juega</translation>
     </message>
     <message>
         <source>PAIRLET INFORMATION</source>
         <extracomment>Title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>INFORMACIÓN DE PAIRLET</translation>
     </message>
     <message>
         <source>Make sure the PAIRLET.INI file is in the same directory as the PAIRLET.EXE file.</source>
         <extracomment>Message box: the settings file is missing; the file names stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrate de que el archivo PAIRLET.INI está en la misma carpeta que el archivo PAIRLET.EXE.</translation>
     </message>
     <message>
         <source>The champions are kept in %1: %2 can be changed by other users.</source>
         <extracomment>Message box at start-up: %1 is the champions&apos; file, %2 the folder other users may change.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro de campeones se guarda en %1: otros usuarios pueden cambiar %2.</translation>
     </message>
     <message>
         <source>Pairlet cannot start: these files are missing from %1
 
 %2</source>
         <extracomment>Message box: %1 is the data folder, %2 the missing files&apos; names, between them the separator below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pairlet no puede arrancar: faltan estos archivos en %1
+
+%2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>The champions and settings could not be saved to %1:
 %2</source>
         <extracomment>Message box: %1 is the settings file, %2 the reason (e.g. &quot;Permission denied&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar el cuadro de campeones ni la configuración en %1:
+%2</translation>
     </message>
     <message>
         <source>The champions and settings could not be saved: there is no home folder (HOME is not set).</source>
         <extracomment>Message box: HOME is the environment variable, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar el cuadro de campeones ni la configuración: no hay carpeta personal (HOME no está definida).</translation>
     </message>
     <message>
         <source>The champions could not be reset in %1:
 %2</source>
         <extracomment>Message box: %1 is the settings file, %2 the reason (e.g. &quot;Permission denied&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido vaciar el cuadro de campeones en %1:
+%2</translation>
     </message>
     <message>
         <source>The champions could not be reset: there is no home folder (HOME is not set).</source>
         <extracomment>Message box: HOME is the environment variable, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido vaciar el cuadro de campeones: no hay carpeta personal (HOME no está definida).</translation>
     </message>
     <message>
         <source>Clicks: %1</source>
         <extracomment>Bottom-left panel of a one-player game, 169x41 px (inner room 161x33), Liberation Sans bold 11 px; %1 is the count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clics: %1</translation>
     </message>
     <message>
         <source>Matches: %1</source>
         <extracomment>Bottom-right panel of a one-player game, 169x41 px (inner room 161x33), Liberation Sans bold 11 px; %1 is the count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parejas: %1</translation>
     </message>
 </context>
 <context>
@@ -613,22 +618,22 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>PAIRLET CHAMPS</source>
         <extracomment>Title of the champions&apos; table window (257 px wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CAMPEONES DE PAIRLET</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Column header 121x17 px, Liberation Sans bold 11 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Score</source>
         <extracomment>Column header 121x17 px, Liberation Sans bold 11 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clics</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Button 241x29 px, Liberation Sans bold 11 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>
