@@ -51,54 +51,55 @@ constexpr double kTrimKeepSeconds = 0.004;
 constexpr double kFadeSeconds = 0.005;
 constexpr double kCapFadeSeconds = 0.1;
 
-std::string tr(const char* text) {
+// Marked with QT_TRANSLATE_NOOP at each call, so lupdate files them under SetSounds.
+std::string said(const char* text) {
     return QCoreApplication::translate("SetSounds", text).toStdString();
 }
 
 // Why a file is refused, to follow its name in a message for the player.
 std::string notOpened() {
     //: Follows a sound file's name where a set is loaded: the file could not be opened.
-    return tr("cannot be opened");
+    return said(QT_TRANSLATE_NOOP("SetSounds", "cannot be opened"));
 }
 std::string isEmpty() {
     //: Follows a sound file's name where a set is loaded.
-    return tr("is empty");
+    return said(QT_TRANSLATE_NOOP("SetSounds", "is empty"));
 }
 std::string notSound() {
     //: Follows a sound file's name where a set is loaded: it is not in a format the game reads.
-    return tr("cannot be decoded (not a sound file)");
+    return said(QT_TRANSLATE_NOOP("SetSounds", "cannot be decoded (not a sound file)"));
 }
 std::string noChannels() {
     //: Follows a sound file's name where a set is loaded.
-    return tr("has no channels");
+    return said(QT_TRANSLATE_NOOP("SetSounds", "has no channels"));
 }
 std::string tooManyChannels() {
     //: Follows a sound file's name where a set is loaded.
-    return tr("has too many channels");
+    return said(QT_TRANSLATE_NOOP("SetSounds", "has too many channels"));
 }
 std::string badRate() {
     //: Follows a sound file's name where a set is loaded: its sample rate is not a real one.
-    return tr("has an impossible sample rate");
+    return said(QT_TRANSLATE_NOOP("SetSounds", "has an impossible sample rate"));
 }
 std::string tooLong() {
     //: Follows a sound file's name where a set is loaded.
-    return tr("is longer than an hour");
+    return said(QT_TRANSLATE_NOOP("SetSounds", "is longer than an hour"));
 }
 std::string noSound() {
     //: Follows a sound file's name where a set is loaded: the file holds no samples (or is cut short).
-    return tr("holds no sound (it may be truncated)");
+    return said(QT_TRANSLATE_NOOP("SetSounds", "holds no sound (it may be truncated)"));
 }
 std::string silent() {
     //: Follows a sound file's name where a set is loaded.
-    return tr("is silent");
+    return said(QT_TRANSLATE_NOOP("SetSounds", "is silent"));
 }
 std::string cancelledRead() {
     //: Follows a sound file's name where a set is loaded: the player stopped the loading.
-    return tr("was not read (the loading was stopped)");
+    return said(QT_TRANSLATE_NOOP("SetSounds", "was not read (the loading was stopped)"));
 }
 std::string outOfMemory() {
     //: Follows a sound file's name where a set is loaded.
-    return tr("cannot be read (not enough memory)");
+    return said(QT_TRANSLATE_NOOP("SetSounds", "cannot be read (not enough memory)"));
 }
 std::string missingLibrary(const std::string& soname) {
     //: Follows a sound file's name where a set is loaded; %1 is a library's file name, e.g. libsndfile.so.1.
