@@ -59,7 +59,10 @@ zusammenpassen, und decke das verborgene Bild auf. Starte es ohne Argumente.</tr
              folder (see &quot;Make your own set&quot; in the README)
 </source>
         <extracomment>pairlet --help: what --set does, aligned with the lines above; keep &quot;--set NAME-OR-FOLDER&quot; and the README&apos;s section title &quot;Make your own set&quot; as they are, and lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --set NAME-OR-FOLDER
+             ein Set eigener Klänge und Bilder spielen: Name oder Ordner
+             des Sets (siehe „Make your own set“ in der README)
+</translation>
     </message>
 </context>
 <context>
@@ -67,99 +70,99 @@ zusammenpassen, und decke das verborgene Bild auf. Starte es ohne Argumente.</tr
     <message numerus="yes">
         <source>Player 1 has %n pair</source>
         <extracomment>The review key (F2), two players: player 1&apos;s pairs, e.g. &quot;Player 1 has 1 pair&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spieler 1 hat %n Paar</numerusform>
+            <numerusform>Spieler 1 hat %n Paare</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 1 has %n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spieler 1 hat %n Paar</numerusform>
+            <numerusform>Spieler 1 hat %n Paare</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 2 has %n pair</source>
         <extracomment>The review key (F2), two players: player 2&apos;s pairs, e.g. &quot;Player 2 has 1 pair&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spieler 2 hat %n Paar</numerusform>
+            <numerusform>Spieler 2 hat %n Paare</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 2 has %n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spieler 2 hat %n Paar</numerusform>
+            <numerusform>Spieler 2 hat %n Paare</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n click</source>
         <extracomment>The review key (F2), one player: the clicks so far, &quot;1 click&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Klick</numerusform>
+            <numerusform>%n Klicks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n clicks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Klick</numerusform>
+            <numerusform>%n Klicks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pair found</source>
         <extracomment>The review key (F2), one player: the pairs found so far, &quot;1 pair found&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Paar gefunden</numerusform>
+            <numerusform>%n Paare gefunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Paar gefunden</numerusform>
+            <numerusform>%n Paare gefunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %2, %n left.</source>
         <extracomment>The review key (F2), one player: %1 the clicks (&quot;12 clicks&quot;), %2 the pairs found (&quot;3 pairs found&quot;), %n the pairs still on the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2, noch %n übrig.</numerusform>
+            <numerusform>%1, %2, noch %n übrig.</numerusform>
         </translation>
     </message>
     <message>
         <source>Game over</source>
         <extracomment>The review key (F2), two players, once the game is over; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielende</translation>
     </message>
     <message>
         <source>Player 1 to play</source>
         <extracomment>The review key (F2), two players: whose turn it is; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 1 ist dran</translation>
     </message>
     <message>
         <source>Player 2 to play</source>
         <extracomment>The review key (F2), two players: whose turn it is; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 2 ist dran</translation>
     </message>
     <message>
         <source>no clues yet</source>
         <extracomment>The review key (F2), two players: no clue to the hidden picture is uncovered yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>noch keine Hinweise</translation>
     </message>
     <message>
         <source>clues: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise: %1</translation>
     </message>
     <message>
         <source>%1; %2, %3; %4.</source>
         <extracomment>The review key (F2), two players, one sentence: %1 whose turn (&quot;Player 2 to play&quot; or &quot;Game over&quot;), %2 and %3 both players&apos; pairs (&quot;Player 1 has 3 pairs&quot;), %4 the clues (&quot;clues: an animal&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2, %3; %4.</translation>
     </message>
 </context>
 <context>
@@ -490,27 +493,27 @@ zusammenpassen, und decke das verborgene Bild auf. Starte es ohne Argumente.</tr
     <message>
         <source>CHOOSE A SET</source>
         <extracomment>Title of the window that picks the set of sounds and pictures played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WÄHLE EIN SET</translation>
     </message>
     <message>
         <source>&amp;Sets of sounds and pictures:</source>
         <extracomment>Above the list of sets in the set window; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sets mit Klängen und Bildern:</translation>
     </message>
     <message>
         <source>Sets</source>
         <extracomment>The screen reader&apos;s name of the list of sets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sets</translation>
     </message>
     <message>
         <source>Play</source>
         <extracomment>The set window&apos;s button that plays the selected set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielen</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The set window&apos;s button that closes it without a change.</extracomment>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -518,62 +521,62 @@ zusammenpassen, und decke das verborgene Bild auf. Starte es ohne Argumente.</tr
     <message>
         <source>cannot be opened</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the file could not be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>is empty</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist leer</translation>
     </message>
     <message>
         <source>cannot be decoded (not a sound file)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: it is not in a format the game reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lässt sich nicht dekodieren (keine Klangdatei)</translation>
     </message>
     <message>
         <source>has no channels</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hat keine Kanäle</translation>
     </message>
     <message>
         <source>has too many channels</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hat zu viele Kanäle</translation>
     </message>
     <message>
         <source>has an impossible sample rate</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: its sample rate is not a real one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hat eine unmögliche Abtastrate</translation>
     </message>
     <message>
         <source>is longer than an hour</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist länger als eine Stunde</translation>
     </message>
     <message>
         <source>holds no sound (it may be truncated)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the file holds no samples (or is cut short).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>enthält keinen Klang (vielleicht ist sie abgeschnitten)</translation>
     </message>
     <message>
         <source>is silent</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist stumm</translation>
     </message>
     <message>
         <source>was not read (the loading was stopped)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the player stopped the loading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wurde nicht gelesen (das Laden wurde abgebrochen)</translation>
     </message>
     <message>
         <source>cannot be read (not enough memory)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lässt sich nicht lesen (nicht genug Speicher)</translation>
     </message>
     <message>
         <source>cannot be decoded (%1 is not installed)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded; %1 is a library&apos;s file name, e.g. libsndfile.so.1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lässt sich nicht dekodieren (%1 ist nicht installiert)</translation>
     </message>
 </context>
 <context>
@@ -581,47 +584,47 @@ zusammenpassen, und decke das verborgene Bild auf. Starte es ohne Argumente.</tr
     <message>
         <source>The set %1 cannot be played: the folder cannot be read.</source>
         <extracomment>A message when the set named on the command line or chosen before cannot be read; %1 is its folder and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Set %1 kann nicht gespielt werden: Der Ordner lässt sich nicht lesen.</translation>
     </message>
     <message>
         <source>The set %1 cannot be played: it holds no sound files.</source>
         <extracomment>A message; %1 is the set&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Set %1 kann nicht gespielt werden: Es enthält keine Klangdateien.</translation>
     </message>
     <message>
         <source>There is no set named %1: the game&apos;s own sounds are played.</source>
         <extracomment>A message when no set has this name; %1 is the name given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Set namens %1: Es werden die Klänge des Spiels gespielt.</translation>
     </message>
     <message numerus="yes">
         <source>%n sound files</source>
         <extracomment>In the set window: how many sound files a set holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Klangdatei</numerusform>
+            <numerusform>%n Klangdateien</numerusform>
         </translation>
     </message>
     <message>
         <source>Boards: 12 and 48 buttons.</source>
         <extracomment>In the set window: the set can deal both boards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielfelder: 12 und 48 Knöpfe.</translation>
     </message>
     <message>
         <source>Boards: 12 buttons (48 need 24 different sounds).</source>
         <extracomment>In the set window: the set can deal only the small board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielfelder: 12 Knöpfe (48 brauchen 24 verschiedene Klänge).</translation>
     </message>
     <message>
         <source>Boards: none (12 buttons need 6 different sounds).</source>
         <extracomment>In the set window: the set cannot deal any board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielfelder: keins (12 Knöpfe brauchen 6 verschiedene Klänge).</translation>
     </message>
     <message numerus="yes">
         <source>The set %1 has %n different sounds: a board of %2 buttons needs %3.</source>
         <extracomment>A message; %1 is the set&apos;s name, %n its number of different sounds, %2 the buttons of the board and %3 the sounds that board needs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Set %1 hat %n verschiedenen Klang: Ein Spielfeld mit %2 Knöpfen braucht %3.</numerusform>
+            <numerusform>Das Set %1 hat %n verschiedene Klänge: Ein Spielfeld mit %2 Knöpfen braucht %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -698,7 +701,7 @@ zusammenpassen, und decke das verborgene Bild auf. Starte es ohne Argumente.</tr
     <message>
         <source>new champion</source>
         <extracomment>The champions table: read after each cell of the row the game just filed, as the arrow keys walk to it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>neu in der Bestenliste</translation>
     </message>
 </context>
 <context>
@@ -868,93 +871,96 @@ zusammenpassen, und decke das verborgene Bild auf. Starte es ohne Argumente.</tr
     <message>
         <source>S&amp;et...</source>
         <extracomment>The last item of the 0ptions menu: opens the window that picks the set of sounds and pictures; &amp; marks its access key (no other 0ptions item uses E).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Set...</translation>
     </message>
     <message>
         <source>Sound P&amp;ositions</source>
         <extracomment>0ptions menu item: each board button&apos;s sound heard from its column&apos;s place, left to right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klang&amp;positionen</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset: there is no home folder.</source>
         <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste des Sets konnte nicht geleert werden: Es gibt keinen persönlichen Ordner.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset in %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste des Sets konnte in %1 nicht geleert werden:
+%2</translation>
     </message>
     <message>
         <source>Sound positions on</source>
         <extracomment>Spoken by the screen reader as the Sound Positions item is ticked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klangpositionen an</translation>
     </message>
     <message>
         <source>Sound positions off</source>
-        <translation type="unfinished"></translation>
+        <translation>Klangpositionen aus</translation>
     </message>
     <message>
         <source>The sound positions could not be remembered in %1:
 %2</source>
         <extracomment>A message box: the sound positions choice could not be written; %1 the file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Klangpositionen konnten nicht in %1 gespeichert werden:
+%2</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: the board has no picture.</source>
         <extracomment>A message; %1 is the picture&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 lässt sich nicht lesen: Das Spielfeld hat kein Bild.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved: there is no home folder.</source>
         <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste des Sets konnte nicht gespeichert werden: Es gibt keinen persönlichen Ordner.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste des Sets konnte nicht in %1 gespeichert werden:
+%2</translation>
     </message>
     <message>
         <source>The folder of the set %1 is gone (%2): the game&apos;s own set is played again.</source>
         <extracomment>A message; %1 is the set&apos;s name and %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner des Sets %1 ist verschwunden (%2): Es wird wieder das Set des Spiels gespielt.</translation>
     </message>
     <message>
         <source>The game&apos;s own set is played again.</source>
         <extracomment>Follows the message that a set has too few sounds for the board chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es wird wieder das Set des Spiels gespielt.</translation>
     </message>
     <message>
         <source>The game&apos;s own set</source>
         <extracomment>The first row of the set window: the game&apos;s own sounds and pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Set des Spiels</translation>
     </message>
     <message>
         <source>24 sounds, 24 pictures. Boards: 12 and 48 buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Klänge, 24 Bilder. Spielfelder: 12 und 48 Knöpfe.</translation>
     </message>
     <message>
         <source>The set&apos;s folder %1 is gone.</source>
         <extracomment>A message; %1 is the set&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 des Sets ist verschwunden.</translation>
     </message>
     <message>
         <source>Loading the set %1...</source>
         <extracomment>The progress window while a set&apos;s sounds are read; %1 is the set&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Set %1 wird geladen...</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The progress window&apos;s button that stops loading a set; the game&apos;s set so far stays.</extracomment>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <extracomment>The last line of the list of a set&apos;s problems; %n is how many more there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weitere Datei</numerusform>
+            <numerusform>und %n weitere Dateien</numerusform>
         </translation>
     </message>
     <message>
@@ -962,7 +968,9 @@ zusammenpassen, und decke das verborgene Bild auf. Starte es ohne Argumente.</tr
 
 %2</source>
         <extracomment>A message; %1 is the set&apos;s name, then one line a file left out and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil des Sets %1 wurde weggelassen:
+
+%2</translation>
     </message>
 </context>
 <context>

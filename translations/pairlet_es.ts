@@ -59,7 +59,10 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
              folder (see &quot;Make your own set&quot; in the README)
 </source>
         <extracomment>pairlet --help: what --set does, aligned with the lines above; keep &quot;--set NAME-OR-FOLDER&quot; and the README&apos;s section title &quot;Make your own set&quot; as they are, and lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --set NAME-OR-FOLDER
+             juega con una colección de sonidos e imágenes tuyos: su nombre
+             o su carpeta (consulta «Make your own set» en el README)
+</translation>
     </message>
 </context>
 <context>
@@ -67,99 +70,99 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
     <message numerus="yes">
         <source>Player 1 has %n pair</source>
         <extracomment>The review key (F2), two players: player 1&apos;s pairs, e.g. &quot;Player 1 has 1 pair&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el jugador 1 tiene %n pareja</numerusform>
+            <numerusform>el jugador 1 tiene %n parejas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 1 has %n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el jugador 1 tiene %n pareja</numerusform>
+            <numerusform>el jugador 1 tiene %n parejas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 2 has %n pair</source>
         <extracomment>The review key (F2), two players: player 2&apos;s pairs, e.g. &quot;Player 2 has 1 pair&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el jugador 2 tiene %n pareja</numerusform>
+            <numerusform>el jugador 2 tiene %n parejas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 2 has %n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el jugador 2 tiene %n pareja</numerusform>
+            <numerusform>el jugador 2 tiene %n parejas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n click</source>
         <extracomment>The review key (F2), one player: the clicks so far, &quot;1 click&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clic</numerusform>
+            <numerusform>%n clics</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n clicks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clic</numerusform>
+            <numerusform>%n clics</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pair found</source>
         <extracomment>The review key (F2), one player: the pairs found so far, &quot;1 pair found&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pareja encontrada</numerusform>
+            <numerusform>%n parejas encontradas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pareja encontrada</numerusform>
+            <numerusform>%n parejas encontradas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %2, %n left.</source>
         <extracomment>The review key (F2), one player: %1 the clicks (&quot;12 clicks&quot;), %2 the pairs found (&quot;3 pairs found&quot;), %n the pairs still on the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2, %n por encontrar.</numerusform>
+            <numerusform>%1, %2, %n por encontrar.</numerusform>
         </translation>
     </message>
     <message>
         <source>Game over</source>
         <extracomment>The review key (F2), two players, once the game is over; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida</translation>
     </message>
     <message>
         <source>Player 1 to play</source>
         <extracomment>The review key (F2), two players: whose turn it is; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Turno del jugador 1</translation>
     </message>
     <message>
         <source>Player 2 to play</source>
         <extracomment>The review key (F2), two players: whose turn it is; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Turno del jugador 2</translation>
     </message>
     <message>
         <source>no clues yet</source>
         <extracomment>The review key (F2), two players: no clue to the hidden picture is uncovered yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>todavía no hay pistas</translation>
     </message>
     <message>
         <source>clues: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pistas: %1</translation>
     </message>
     <message>
         <source>%1; %2, %3; %4.</source>
         <extracomment>The review key (F2), two players, one sentence: %1 whose turn (&quot;Player 2 to play&quot; or &quot;Game over&quot;), %2 and %3 both players&apos; pairs (&quot;Player 1 has 3 pairs&quot;), %4 the clues (&quot;clues: an animal&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2, %3; %4.</translation>
     </message>
 </context>
 <context>
@@ -490,27 +493,27 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
     <message>
         <source>CHOOSE A SET</source>
         <extracomment>Title of the window that picks the set of sounds and pictures played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ELIGE UNA COLECCIÓN</translation>
     </message>
     <message>
         <source>&amp;Sets of sounds and pictures:</source>
         <extracomment>Above the list of sets in the set window; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colecciones de sonidos e imágenes:</translation>
     </message>
     <message>
         <source>Sets</source>
         <extracomment>The screen reader&apos;s name of the list of sets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Colecciones</translation>
     </message>
     <message>
         <source>Play</source>
         <extracomment>The set window&apos;s button that plays the selected set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The set window&apos;s button that closes it without a change.</extracomment>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -518,62 +521,62 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
     <message>
         <source>cannot be opened</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the file could not be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir</translation>
     </message>
     <message>
         <source>is empty</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>está vacío</translation>
     </message>
     <message>
         <source>cannot be decoded (not a sound file)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: it is not in a format the game reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede descodificar (no es un archivo de sonido)</translation>
     </message>
     <message>
         <source>has no channels</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no tiene canales</translation>
     </message>
     <message>
         <source>has too many channels</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tiene demasiados canales</translation>
     </message>
     <message>
         <source>has an impossible sample rate</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: its sample rate is not a real one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tiene una frecuencia de muestreo imposible</translation>
     </message>
     <message>
         <source>is longer than an hour</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dura más de una hora</translation>
     </message>
     <message>
         <source>holds no sound (it may be truncated)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the file holds no samples (or is cut short).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no contiene sonido (puede que esté cortado)</translation>
     </message>
     <message>
         <source>is silent</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>está en silencio</translation>
     </message>
     <message>
         <source>was not read (the loading was stopped)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the player stopped the loading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se ha leído (se detuvo la carga)</translation>
     </message>
     <message>
         <source>cannot be read (not enough memory)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer (no hay memoria suficiente)</translation>
     </message>
     <message>
         <source>cannot be decoded (%1 is not installed)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded; %1 is a library&apos;s file name, e.g. libsndfile.so.1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede descodificar (%1 no está instalado)</translation>
     </message>
 </context>
 <context>
@@ -581,47 +584,47 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
     <message>
         <source>The set %1 cannot be played: the folder cannot be read.</source>
         <extracomment>A message when the set named on the command line or chosen before cannot be read; %1 is its folder and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede jugar con la colección %1: la carpeta no se puede leer.</translation>
     </message>
     <message>
         <source>The set %1 cannot be played: it holds no sound files.</source>
         <extracomment>A message; %1 is the set&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede jugar con la colección %1: no contiene archivos de sonido.</translation>
     </message>
     <message>
         <source>There is no set named %1: the game&apos;s own sounds are played.</source>
         <extracomment>A message when no set has this name; %1 is the name given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna colección llamada %1: se juega con los sonidos del juego.</translation>
     </message>
     <message numerus="yes">
         <source>%n sound files</source>
         <extracomment>In the set window: how many sound files a set holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo de sonido</numerusform>
+            <numerusform>%n archivos de sonido</numerusform>
         </translation>
     </message>
     <message>
         <source>Boards: 12 and 48 buttons.</source>
         <extracomment>In the set window: the set can deal both boards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tableros: 12 y 48 botones.</translation>
     </message>
     <message>
         <source>Boards: 12 buttons (48 need 24 different sounds).</source>
         <extracomment>In the set window: the set can deal only the small board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tableros: 12 botones (48 necesitan 24 sonidos distintos).</translation>
     </message>
     <message>
         <source>Boards: none (12 buttons need 6 different sounds).</source>
         <extracomment>In the set window: the set cannot deal any board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tableros: ninguno (12 botones necesitan 6 sonidos distintos).</translation>
     </message>
     <message numerus="yes">
         <source>The set %1 has %n different sounds: a board of %2 buttons needs %3.</source>
         <extracomment>A message; %1 is the set&apos;s name, %n its number of different sounds, %2 the buttons of the board and %3 the sounds that board needs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La colección %1 tiene %n sonido distinto: un tablero de %2 botones necesita %3.</numerusform>
+            <numerusform>La colección %1 tiene %n sonidos distintos: un tablero de %2 botones necesita %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -698,7 +701,7 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
     <message>
         <source>new champion</source>
         <extracomment>The champions table: read after each cell of the row the game just filed, as the arrow keys walk to it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nuevo campeón</translation>
     </message>
 </context>
 <context>
@@ -868,93 +871,96 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
     <message>
         <source>S&amp;et...</source>
         <extracomment>The last item of the 0ptions menu: opens the window that picks the set of sounds and pictures; &amp; marks its access key (no other 0ptions item uses E).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;olección...</translation>
     </message>
     <message>
         <source>Sound P&amp;ositions</source>
         <extracomment>0ptions menu item: each board button&apos;s sound heard from its column&apos;s place, left to right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Posición de los sonidos</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset: there is no home folder.</source>
         <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido vaciar el cuadro de campeones de la colección: no hay carpeta personal.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset in %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido vaciar el cuadro de campeones de la colección en %1:
+%2</translation>
     </message>
     <message>
         <source>Sound positions on</source>
         <extracomment>Spoken by the screen reader as the Sound Positions item is ticked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posición de los sonidos activada</translation>
     </message>
     <message>
         <source>Sound positions off</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de los sonidos desactivada</translation>
     </message>
     <message>
         <source>The sound positions could not be remembered in %1:
 %2</source>
         <extracomment>A message box: the sound positions choice could not be written; %1 the file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la posición de los sonidos en %1:
+%2</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: the board has no picture.</source>
         <extracomment>A message; %1 is the picture&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen %1: el tablero no tiene imagen.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved: there is no home folder.</source>
         <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el cuadro de campeones de la colección: no hay carpeta personal.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el cuadro de campeones de la colección en %1:
+%2</translation>
     </message>
     <message>
         <source>The folder of the set %1 is gone (%2): the game&apos;s own set is played again.</source>
         <extracomment>A message; %1 is the set&apos;s name and %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de la colección %1 ha desaparecido (%2): se vuelve a jugar con la colección del juego.</translation>
     </message>
     <message>
         <source>The game&apos;s own set is played again.</source>
         <extracomment>Follows the message that a set has too few sounds for the board chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se vuelve a jugar con la colección del juego.</translation>
     </message>
     <message>
         <source>The game&apos;s own set</source>
         <extracomment>The first row of the set window: the game&apos;s own sounds and pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La colección del juego</translation>
     </message>
     <message>
         <source>24 sounds, 24 pictures. Boards: 12 and 48 buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>24 sonidos, 24 imágenes. Tableros: 12 y 48 botones.</translation>
     </message>
     <message>
         <source>The set&apos;s folder %1 is gone.</source>
         <extracomment>A message; %1 is the set&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 de la colección ha desaparecido.</translation>
     </message>
     <message>
         <source>Loading the set %1...</source>
         <extracomment>The progress window while a set&apos;s sounds are read; %1 is the set&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cargando la colección %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The progress window&apos;s button that stops loading a set; the game&apos;s set so far stays.</extracomment>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <extracomment>The last line of the list of a set&apos;s problems; %n is how many more there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>y %n archivo más</numerusform>
+            <numerusform>y %n archivos más</numerusform>
         </translation>
     </message>
     <message>
@@ -962,7 +968,9 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
 
 %2</source>
         <extracomment>A message; %1 is the set&apos;s name, then one line a file left out and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha dejado fuera parte de la colección %1:
+
+%2</translation>
     </message>
 </context>
 <context>
