@@ -52,6 +52,14 @@ and uncover the hidden picture. Start it without arguments to play.</source>
         <extracomment>pairlet --help: what --version does.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>  --set NAME-OR-FOLDER
+             play a set of your own sounds and pictures: a set&apos;s name or
+             folder (see &quot;Make your own set&quot; in the README)
+</source>
+        <extracomment>pairlet --help: what --set does, aligned with the lines above; keep &quot;--set NAME-OR-FOLDER&quot; and the README&apos;s section title &quot;Make your own set&quot; as they are, and lines under 80 characters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Guess</name>
@@ -160,6 +168,25 @@ and uncover the hidden picture. Start it without arguments to play.</source>
         <source>SOUNDS-N-PAIRLET INFORMATION</source>
         <extracomment>Title of a message box.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message numerus="yes">
+        <source>Set %1: %n sounds, ready.</source>
+        <extracomment>Said by the screen reader once a chosen set is loaded and dealt; %1 is the set&apos;s name, %n its number of different sounds.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>The last line of the list of a set&apos;s problems; %n is how many more there are.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -373,6 +400,232 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>matches of Player No.2</source>
         <extracomment>The description of the right count panel in a two-player game, which shows a bare number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetChooser</name>
+    <message>
+        <source>CHOOSE A SET</source>
+        <extracomment>Title of the window that picks the set of sounds and pictures played.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sets of sounds and pictures:</source>
+        <extracomment>Above the list of sets in the set window; &amp; marks the access key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <extracomment>The screen reader&apos;s name of the list of sets.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>The set window&apos;s button that plays the selected set.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The set window&apos;s button that closes it without a change.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetSounds</name>
+    <message>
+        <source>cannot be decoded (%1 is not installed)</source>
+        <extracomment>Follows a sound file&apos;s name where a set is loaded; %1 is a library&apos;s file name, e.g. libsndfile.so.1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sets</name>
+    <message>
+        <source>cannot be played</source>
+        <extracomment>Follows a sound file&apos;s name in the list of what a set left out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set %1 cannot be played: the folder cannot be read.</source>
+        <extracomment>A message when the set named on the command line or chosen before cannot be read; %1 is its folder and why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set %1 cannot be played: it holds no sound files.</source>
+        <extracomment>A message; %1 is the set&apos;s folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no set named %1: the game&apos;s own sounds are played.</source>
+        <extracomment>A message when no set has this name; %1 is the name given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound files</source>
+        <extracomment>In the set window: how many sound files a set holds.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n pictures</source>
+        <extracomment>In the set window, after the sound files: how many pictures a set holds.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Boards: 12 and 48 buttons.</source>
+        <extracomment>In the set window: the set can deal both boards.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards: 12 buttons (48 need 24 different sounds).</source>
+        <extracomment>In the set window: the set can deal only the small board.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards: none (12 buttons need 6 different sounds).</source>
+        <extracomment>In the set window: the set cannot deal any board.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The set %1 has %n different sounds: a board of %2 buttons needs %3.</source>
+        <extracomment>A message; %1 is the set&apos;s name, %n its number of different sounds, %2 the buttons of the board and %3 the sounds that board needs.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 line %2: the line is longer than %3 characters</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the most characters a line may have.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 line %2: the line is not UTF-8 text</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 line %2: the line holds a control character</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 line %2: a section&apos;s name must end with &apos;]&apos;</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number. &quot;]&quot; is written in the file as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not a picture&apos;s file name</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the name written after &quot;picture&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 line %2: more than %3 pictures</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the most pictures a set may describe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 line %2: unknown section [%3] (known: [set], [picture FILE])</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the section&apos;s name as written. The bracketed names are written in the file as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 line %2: expected key=value</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number. &quot;key=value&quot; is how a line of the file is written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot;: a language is written key[de]</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key as written. &quot;key[de]&quot; is written in the file as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; comes before any [set] or [picture FILE] section</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key. The bracketed names are written in the file as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; has no value</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 line %2: the set is named twice; the first name is kept</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 line %2: unknown key &quot;%3&quot; in [set] (known: name, author, licence)</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key. &quot;[set]&quot; and the known keys are written in the file as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 line %2: unknown key &quot;%3&quot; in a picture (known: answer, clue)</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key. The known keys are written in the file as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 line %2: more than %3 of &quot;%4&quot; for one picture</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 how many a picture may have, %4 the key (&quot;answer&quot; or &quot;clue&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more lines could not be read</source>
+        <extracomment>The last line of the list of a set.ini&apos;s problems; %1 is the file (set.ini), %n how many more lines.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: is larger than %2 KiB and was not read</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 its largest size in KiB.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; the set is read without it</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 why it cannot be read (the system&apos;s words).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a regular file; the set is read without it</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: is larger than %2 KiB; the set is read without it</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 its largest size in KiB.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: [picture %2] names no picture of the set</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the picture it describes, which is not in the set&apos;s folder. &quot;[picture ...]&quot; is written in the file as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is a file of the set, %2 why it cannot be read (the system&apos;s words).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: is larger than %2 MiB and was left out</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is a sound file or picture of the set, %2 the largest size of such a file in MiB.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: more than %2 sound files; the rest were left out</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the set&apos;s folder, %2 the most sound files a set may have.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: more than %2 pictures; the rest were left out</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the set&apos;s folder, %2 the most pictures a set may have.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -607,6 +860,82 @@ and uncover the hidden picture. Start it without arguments to play.</source>
         <extracomment>Bottom-right panel of a one-player game, 169x41 px (inner room 161x33), Liberation Sans bold 11 px; %1 is the count.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>S&amp;et...</source>
+        <extracomment>The last item of the 0ptions menu: opens the window that picks the set of sounds and pictures; &amp; marks its access key (no other 0ptions item uses E).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set&apos;s champions could not be reset: there is no home folder.</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set&apos;s champions could not be reset in %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read: the board has no picture.</source>
+        <extracomment>A message; %1 is the picture&apos;s file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set&apos;s champions could not be saved: there is no home folder.</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set&apos;s champions could not be saved to %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder of the set %1 is gone (%2): the game&apos;s own set is played again.</source>
+        <extracomment>A message; %1 is the set&apos;s name and %2 its folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s own set is played again.</source>
+        <extracomment>Follows the message that a set has too few sounds for the board chosen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s own set</source>
+        <extracomment>The first row of the set window: the game&apos;s own sounds and pictures.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 sounds, 24 pictures. Boards: 12 and 48 buttons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set&apos;s folder %1 is gone.</source>
+        <extracomment>A message; %1 is the set&apos;s folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the set %1...</source>
+        <extracomment>The progress window while a set&apos;s sounds are read; %1 is the set&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The progress window&apos;s button that stops loading a set; the game&apos;s set so far stays.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be read; this set&apos;s champions are not kept</source>
+        <extracomment>A line of the list of a set&apos;s problems; %1 is the file of the set&apos;s champions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the set %1 was left out:
+
+%2</source>
+        <extracomment>A message; %1 is the set&apos;s name, then one line a file left out and why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlet::TopTenDialog</name>
@@ -628,6 +957,64 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>OK</source>
         <extracomment>Button 241x29 px, Liberation Sans bold 11 px.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>std</name>
+    <message>
+        <source>cannot be opened</source>
+        <extracomment>Follows a sound file&apos;s name where a set is loaded: the file could not be opened.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be decoded (not a sound file)</source>
+        <extracomment>Follows a sound file&apos;s name where a set is loaded: it is not in a format the game reads.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has no channels</source>
+        <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has too many channels</source>
+        <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has an impossible sample rate</source>
+        <extracomment>Follows a sound file&apos;s name where a set is loaded: its sample rate is not a real one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is longer than an hour</source>
+        <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds no sound (it may be truncated)</source>
+        <extracomment>Follows a sound file&apos;s name where a set is loaded: the file holds no samples (or is cut short).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is silent</source>
+        <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was not read (the loading was stopped)</source>
+        <extracomment>Follows a sound file&apos;s name where a set is loaded: the player stopped the loading.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read (not enough memory)</source>
+        <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
