@@ -32,40 +32,40 @@ const std::vector<std::string>& ForLanguage(const Translated& texts, std::string
 struct SetProblem {
     enum class Kind {
         // set.ini, by line (`line`); `detail` is the text at fault where there is one
-        LineTooLong,           // longer than SetDescription::kMaxLine
+        LineTooLong,                // longer than SetDescription::kMaxLine
         NotUtf8,
         ControlCharacter,
-        SectionNotClosed,      // "[set" without ']'
-        NotAPictureName,       // detail: the name in [picture NAME]
-        TooManyPictureSections,  // over SetDescription::kMaxPictures
-        UnknownSection,        // detail: what stood between the brackets
+        SectionNotClosed,           // "[set" without ']'
+        NotAPictureName,            // detail: the name in [picture NAME]
+        TooManyPictureSections,     // over SetDescription::kMaxPictures
+        UnknownSection,             // detail: what stood between the brackets
         NotKeyValue,
-        BadLanguageTag,        // detail: the key as written, "name[d e]"
-        KeyBeforeSection,      // detail: the key
-        NoValue,               // detail: the key
+        BadLanguageTag,             // detail: the key as written, "name[d e]"
+        KeyBeforeSection,           // detail: the key
+        NoValue,                    // detail: the key
         NamedTwice,
-        UnknownSetKey,         // detail: the key
-        UnknownPictureKey,     // detail: the key
-        TooManyOfKey,          // detail: "answer" or "clue"; over SetDescription::kMaxPerPicture
+        UnknownSetKey,              // detail: the key
+        UnknownPictureKey,          // detail: the key
+        TooManyOfKey,               // detail: "answer" or "clue"; over SetDescription::kMaxPerPicture
         // set.ini as a whole
-        MoreLinesSkipped,        // count: how many past SetDescription::kMaxProblems
-        DescriptionTooLarge,     // over SetDescription::kMaxBytes, not read
-        DescriptionUnreadable,   // detail: why (the system's words)
+        MoreLinesSkipped,           // count: how many past SetDescription::kMaxProblems
+        DescriptionTooLarge,        // over SetDescription::kMaxBytes, not read
+        DescriptionUnreadable,      // detail: why (the system's words)
         DescriptionNotAFile,
         DescriptionTooLargeToRead,  // over SetDescription::kMaxBytes when the folder was read
-        PictureNotInSet,         // detail: the picture a [picture ...] section names
+        PictureNotInSet,            // detail: the picture a [picture ...] section names
         // the folder's files (`file` is the file, or the folder's name)
-        FileUnreadable,        // detail: why (the system's words)
-        SoundTooLarge,         // over SoundSet::kMaxSoundBytes
-        PictureTooLarge,       // over SoundSet::kMaxPictureBytes
-        TooManySounds,         // over SoundSet::kMaxFiles; file: the folder's name
-        TooManyPictures,       // over SoundSet::kMaxFiles; file: the folder's name
+        FileUnreadable,             // detail: why (the system's words)
+        SoundTooLarge,              // over SoundSet::kMaxSoundBytes
+        PictureTooLarge,            // over SoundSet::kMaxPictureBytes
+        TooManySounds,              // over SoundSet::kMaxFiles; file: the folder's name
+        TooManyPictures,            // over SoundSet::kMaxFiles; file: the folder's name
     };
     Kind kind{};
-    std::string file{};  // "set.ini", a sound's or picture's file name, or the folder's name
-    int line = 0;        // set.ini's line, from 1; 0 for the whole file
-    std::string detail{};  // the value at fault, if any
-    int count = 0;       // MoreLinesSkipped only
+    std::string file{};         // "set.ini", a sound's or picture's file name, or the folder's name
+    int line = 0;               // set.ini's line, from 1; 0 for the whole file
+    std::string detail{};       // the value at fault, if any
+    int count = 0;              // MoreLinesSkipped only
 
     bool operator==(const SetProblem&) const = default;
 };
