@@ -40,8 +40,12 @@ inline std::string FormatSetDescription(const SetDescription& d) {
 inline std::string CheckSetDescription(std::string_view bytes) {
     const SetDescription d = ParseSetDescription(bytes);
     if (d.problems.size() > SetDescription::kMaxProblems + 1) return "too many problems listed";
-    for (const auto& p : d.problems)
-        if (p.rfind("set.ini", 0) != 0) return "a problem that names no file: " + p;
+    for (const auto& p : d.problems) {
+        if (p.file != "set.ini") return "a problem that names no file: " + p.file;
+        const bool whole = p.kind == SetProblem::Kind::MoreLinesSkipped || p.kind == SetProblem::Kind::DescriptionTooLarge;
+        if (whole ? p.line != 0 : p.line < 1) return "a problem on line " + std::to_string(p.line);
+        if (p.kind == SetProblem::Kind::MoreLinesSkipped ? p.count < 1 : p.count != 0) return "a miscounted problem";
+    }
     if (d.pictures.size() > SetDescription::kMaxPictures) return "too many pictures kept";
     for (const auto& [lang, names] : d.name) {
         if (names.size() != 1) return "a language with more than one name";
@@ -60,7 +64,8 @@ inline std::string CheckSetDescription(std::string_view bytes) {
     const std::string again = FormatSetDescription(d);
     if (again.size() <= SetDescription::kMaxBytes) {
         const SetDescription e = ParseSetDescription(again);
-        if (!e.problems.empty()) return "what was kept does not read back: " + e.problems.front();
+        if (!e.problems.empty())
+            return "what was kept does not read back: line " + std::to_string(e.problems.front().line);
         if (e.name != d.name || e.author != d.author || e.licence != d.licence) return "the set's texts changed";
         if (e.pictures.size() != d.pictures.size()) return "the pictures changed";
         for (const auto& [file, p] : d.pictures) {

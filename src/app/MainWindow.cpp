@@ -23,6 +23,7 @@
 #include "system/Choices.h"
 #include "system/Files.h"
 #include "widgets/Announcer.h"
+#include "widgets/Counted.h"
 #include "widgets/Controls.h"
 #include "widgets/Images.h"
 #include "screens/Screens.h"
@@ -803,9 +804,10 @@ void MainWindow::loadSet(SoundSet set) {
 void MainWindow::setLoaded(const SoundSet& set, const std::vector<LoadedClip>& loaded) {
     if (progress_) progress_->hide();
     const QString name = QString::fromStdString(set.name(PlayerLanguage()));
-    std::vector<std::string> problems = set.problems;
+    QStringList problems;
+    for (const SetProblem& p : set.problems) problems << SetProblemText(p);
     for (const LoadedClip& c : loaded)
-        if (!c.error.empty()) problems.push_back(c.file + ": " + c.error);
+        if (!c.error.empty()) problems << QString::fromStdString(c.file + ": " + c.error);
     const std::vector<std::string> keys = DistinctSoundKeys(loaded);
     const int buttons = game_->layout().buttons;
     if (static_cast<int>(keys.size()) < buttons / 2) {
@@ -840,24 +842,30 @@ void MainWindow::setLoaded(const SoundSet& set, const std::vector<LoadedClip>& l
             // Never replaced: kept for this run only.
             setChampions_ = std::make_unique<ChampionsFile>(std::string());
             setChampions_->table() = StartingTable();
-            problems.push_back(displayPath(championsPath).toStdString() +
-                               ": cannot be read; this set's champions are not kept");
+            //: A line of the list of a set's problems; %1 is the file of the set's champions.
+            problems << tr("%1: cannot be read; this set's champions are not kept").arg(displayPath(championsPath));
         }
     }
     sounds_.useClips(keys);
     game_->useDealSource(std::move(source));
     if (services_.choices) services_.choices->set("set", set.folder);
     withFocusKept([this] { game_->newGame(); });
+    //: Said by the screen reader once a chosen set is loaded and dealt; %1 is the set's name, %n its number
+    //: of different sounds.
+    announcer_->say(Counted("MainWindow", QT_TRANSLATE_N_NOOP("MainWindow", "Set %1: %n sounds, ready."),
+                            "Set %1: 1 sound, ready.", static_cast<int>(keys.size()))
+                        .arg(name));
+    if (!problems.isEmpty()) announcer_->flush();  // before the message waits for the player
     tellSetProblems(name, problems);
 }
 
-void MainWindow::tellSetProblems(const QString& name, const std::vector<std::string>& problems) {
-    if (problems.empty()) return;
-    QStringList lines;
-    for (size_t i = 0; i < problems.size() && i < 12; ++i) lines << QString::fromStdString(problems[i]);
+void MainWindow::tellSetProblems(const QString& name, const QStringList& problems) {
+    if (problems.isEmpty()) return;
+    QStringList lines = problems.mid(0, 12);
     if (problems.size() > 12) {
         //: The last line of the list of a set's problems; %n is how many more there are.
-        lines << tr("and %n more", "", static_cast<int>(problems.size() - 12));
+        lines << Counted("MainWindow", QT_TRANSLATE_N_NOOP("MainWindow", "and %n more"), "and 1 more",
+                         static_cast<int>(problems.size() - 12));
     }
     //: A message; %1 is the set's name, then one line a file left out and why.
     messages_.info(this, tr("Some of the set %1 was left out:\n\n%2").arg(name, lines.join(QStringLiteral("\n"))),

@@ -189,7 +189,7 @@ private:
     void keepBoardDealable(BoardSize size);
     ChampionsFile& currentChampions() { return setChampions_ ? *setChampions_ : champions_; }
     bool saveChampions();
-    void tellSetProblems(const QString& name, const std::vector<std::string>& problems);
+    void tellSetProblems(const QString& name, const QStringList& problems);
     std::vector<SoundSet> listSets() const;
 
     Services services_;

@@ -64,6 +64,9 @@ std::string PlayerLanguage();
 
 // "26 sound files, 3 pictures. Boards: 12 and 48 buttons." for the set window.
 QString SetDetail(const SoundSet& set);
+// One problem of a set's folder or set.ini, in the player's language and
+// naming the file ("set.ini line 7: ...", "huge.flac: is larger than ...").
+QString SetProblemText(const SetProblem& problem);
 // Why this many distinct sounds cannot deal a board of so many buttons.
 QString TooFewSounds(const QString& setName, int sounds, int buttons);
 

@@ -74,14 +74,14 @@ const std::vector<std::string>& ForLanguage(const Translated& texts, std::string
 SetDescription ParseSetDescription(std::string_view text, const std::string& file) {
     SetDescription d;
     size_t skipped = 0;
-    auto problem = [&](size_t line, const std::string& what) {
+    using Kind = SetProblem::Kind;
+    auto problem = [&](size_t line, Kind kind, std::string detail = {}) {
         if (d.problems.size() < SetDescription::kMaxProblems)
-            d.problems.push_back(file + " line " + std::to_string(line) + ": " + what);
+            d.problems.push_back({kind, file, static_cast<int>(line), std::move(detail)});
         else ++skipped;
     };
     if (text.size() > SetDescription::kMaxBytes) {
-        d.problems.push_back(file + ": is larger than " + std::to_string(SetDescription::kMaxBytes / 1024) +
-                             " KiB and was not read");
+        d.problems.push_back({Kind::DescriptionTooLarge, file});
         return d;
     }
     if (text.substr(0, 3) == "\xef\xbb\xbf") text.remove_prefix(3);
@@ -96,22 +96,22 @@ SetDescription ParseSetDescription(std::string_view text, const std::string& fil
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         if (raw.size() > SetDescription::kMaxLine) {
-            problem(number, "the line is longer than " + std::to_string(SetDescription::kMaxLine) + " characters");
+            problem(number, Kind::LineTooLong);
             continue;
         }
         if (!validUtf8(raw)) {
-            problem(number, "the line is not UTF-8 text");
+            problem(number, Kind::NotUtf8);
             continue;
         }
         const std::string_view line = trim(raw);
         if (line.empty() || line.front() == '#' || line.front() == ';') continue;
         if (hasControl(line)) {
-            problem(number, "the line holds a control character");
+            problem(number, Kind::ControlCharacter);
             continue;
         }
         if (line.front() == '[') {
             if (line.back() != ']') {
-                problem(number, "a section's name must end with ']'");
+                problem(number, Kind::SectionNotClosed);
                 section = Section::Unknown;
                 continue;
             }
@@ -121,24 +121,24 @@ SetDescription ParseSetDescription(std::string_view text, const std::string& fil
             } else if (inner.substr(0, 8) == "picture " || inner.substr(0, 8) == "picture\t") {
                 const std::string name(trim(inner.substr(8)));
                 if (!validPictureName(name)) {
-                    problem(number, "\"" + name + "\" is not a picture's file name");
+                    problem(number, Kind::NotAPictureName, name);
                     section = Section::Unknown;
                 } else if (d.pictures.size() >= SetDescription::kMaxPictures && !d.pictures.count(name)) {
-                    problem(number, "more than " + std::to_string(SetDescription::kMaxPictures) + " pictures");
+                    problem(number, Kind::TooManyPictureSections);
                     section = Section::Unknown;
                 } else {
                     section = Section::Picture;
                     picture = &d.pictures[name];
                 }
             } else {
-                problem(number, "unknown section [" + std::string(inner) + "] (known: [set], [picture FILE])");
+                problem(number, Kind::UnknownSection, std::string(inner));
                 section = Section::Unknown;
             }
             continue;
         }
         const size_t eq = line.find('=');
         if (eq == std::string_view::npos) {
-            problem(number, "expected key=value");
+            problem(number, Kind::NotKeyValue);
             continue;
         }
         std::string_view key = trim(line.substr(0, eq));
@@ -147,7 +147,7 @@ SetDescription ParseSetDescription(std::string_view text, const std::string& fil
         if (!key.empty() && key.back() == ']') {
             const size_t open = key.find('[');
             if (open == std::string_view::npos || !validLanguage(key.substr(open + 1, key.size() - open - 2))) {
-                problem(number, "\"" + std::string(key) + "\": a language is written key[de]");
+                problem(number, Kind::BadLanguageTag, std::string(key));
                 continue;
             }
             language = std::string(key.substr(open + 1, key.size() - open - 2));
@@ -155,37 +155,36 @@ SetDescription ParseSetDescription(std::string_view text, const std::string& fil
         }
         if (section == Section::Unknown) continue;  // named at its heading
         if (section == Section::None) {
-            problem(number, "\"" + std::string(key) + "\" comes before any [set] or [picture FILE] section");
+            problem(number, Kind::KeyBeforeSection, std::string(key));
             continue;
         }
         if (value.empty()) {
-            problem(number, "\"" + std::string(key) + "\" has no value");
+            problem(number, Kind::NoValue, std::string(key));
             continue;
         }
         if (section == Section::Set) {
             if (key == "name") {
                 auto& names = d.name[language];
-                if (!names.empty()) problem(number, "the set is named twice; the first name is kept");
+                if (!names.empty()) problem(number, Kind::NamedTwice);
                 else names.push_back(value);
             } else if ((key == "author" || key == "licence" || key == "license") && language.empty()) {
                 (key == "author" ? d.author : d.licence) = value;
             } else {
-                problem(number, "unknown key \"" + std::string(key) + "\" in [set] (known: name, author, licence)");
+                problem(number, Kind::UnknownSetKey, std::string(key));
             }
         } else {
             Translated* into = key == "answer" ? &picture->answers : key == "clue" ? &picture->clues : nullptr;
             if (!into) {
-                problem(number, "unknown key \"" + std::string(key) + "\" in a picture (known: answer, clue)");
+                problem(number, Kind::UnknownPictureKey, std::string(key));
                 continue;
             }
             auto& list = (*into)[language];
             if (list.size() >= SetDescription::kMaxPerPicture)
-                problem(number, "more than " + std::to_string(SetDescription::kMaxPerPicture) + " of \"" +
-                                    std::string(key) + "\" for one picture");
+                problem(number, Kind::TooManyOfKey, std::string(key));
             else list.push_back(value);
         }
     }
-    if (skipped) d.problems.push_back(file + ": " + std::to_string(skipped) + " more lines could not be read");
+    if (skipped) d.problems.push_back({Kind::MoreLinesSkipped, file, 0, {}, static_cast<int>(skipped)});
     return d;
 }
 

@@ -34,18 +34,20 @@ struct DirCloser {
     void operator()(DIR* d) const { closedir(d); }
 };
 
-// The whole of a small file, read through one descriptor; false past max.
-bool readSmallFile(int dirFd, const char* name, std::size_t max, std::string& out, std::string& why) {
+// The whole of a small file, read through one descriptor; false past max,
+// with why in `why` (its kind, and the system's words where there are some).
+bool readSmallFile(int dirFd, const char* name, std::size_t max, std::string& out, SetProblem& why) {
     const int fd = openat(dirFd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        why = std::strerror(errno);
+        why.kind = SetProblem::Kind::DescriptionUnreadable;
+        why.detail = std::strerror(errno);
         return false;
     }
     struct stat st {};
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!ok) why = "not a regular file";
+    if (!ok) why.kind = SetProblem::Kind::DescriptionNotAFile;
     else if (static_cast<std::uint64_t>(st.st_size) > max) {
-        why = "is larger than " + std::to_string(max / 1024) + " KiB";
+        why.kind = SetProblem::Kind::DescriptionTooLargeToRead;
         ok = false;
     }
     if (ok) {
@@ -127,14 +129,13 @@ bool ReadSoundSet(const std::string& folder, SoundSet& set, std::string& error) 
         if (!sound && !picture) continue;
         struct stat st {};
         if (fstatat(fd, name.c_str(), &st, 0) != 0) {
-            set.problems.push_back(name + ": " + std::strerror(errno));
+            set.problems.push_back({SetProblem::Kind::FileUnreadable, name, 0, std::strerror(errno)});
             continue;
         }
         if (!S_ISREG(st.st_mode)) continue;
         if (sound) {
             if (st.st_size > SoundSet::kMaxSoundBytes) {
-                set.problems.push_back(name + ": is larger than " +
-                                       std::to_string(SoundSet::kMaxSoundBytes / (1024 * 1024)) + " MiB and was left out");
+                set.problems.push_back({SetProblem::Kind::SoundTooLarge, name});
             } else if (set.sounds.size() >= SoundSet::kMaxFiles) {
                 tooManySounds = true;
             } else {
@@ -142,9 +143,7 @@ bool ReadSoundSet(const std::string& folder, SoundSet& set, std::string& error) 
             }
         } else {
             if (st.st_size > SoundSet::kMaxPictureBytes) {
-                set.problems.push_back(name + ": is larger than " +
-                                       std::to_string(SoundSet::kMaxPictureBytes / (1024 * 1024)) +
-                                       " MiB and was left out");
+                set.problems.push_back({SetProblem::Kind::PictureTooLarge, name});
             } else if (set.pictures.size() >= SoundSet::kMaxFiles) {
                 tooManyPictures = true;
             } else {
@@ -153,24 +152,23 @@ bool ReadSoundSet(const std::string& folder, SoundSet& set, std::string& error) 
         }
     }
     if (tooManySounds)
-        set.problems.push_back(set.folderName + ": more than " + std::to_string(SoundSet::kMaxFiles) +
-                               " sound files; the rest were left out");
+        set.problems.push_back({SetProblem::Kind::TooManySounds, set.folderName});
     if (tooManyPictures)
-        set.problems.push_back(set.folderName + ": more than " + std::to_string(SoundSet::kMaxFiles) +
-                               " pictures; the rest were left out");
+        set.problems.push_back({SetProblem::Kind::TooManyPictures, set.folderName});
     std::sort(set.sounds.begin(), set.sounds.end());
     std::sort(set.pictures.begin(), set.pictures.end());
 
-    std::string text, why;
+    std::string text;
+    SetProblem why{SetProblem::Kind::DescriptionUnreadable, "set.ini"};
     if (faccessat(fd, "set.ini", F_OK, 0) == 0) {
         if (readSmallFile(fd, "set.ini", SetDescription::kMaxBytes, text, why)) {
             set.description = ParseSetDescription(text);
             for (const auto& p : set.description.problems) set.problems.push_back(p);
             for (const auto& [picture, _] : set.description.pictures)
                 if (!std::binary_search(set.pictures.begin(), set.pictures.end(), picture))
-                    set.problems.push_back("set.ini: [picture " + picture + "] names no picture of the set");
+                    set.problems.push_back({SetProblem::Kind::PictureNotInSet, "set.ini", 0, picture});
         } else {
-            set.problems.push_back("set.ini: " + why + "; the set is read without it");
+            set.problems.push_back(why);
         }
     }
     return true;

@@ -21,9 +21,9 @@ struct SoundSet {
     std::vector<std::string> sounds;    // file names, sorted
     std::vector<std::string> pictures;  // file names, sorted
     SetDescription description;
-    // What was left out, each naming its file ("x.mp3: ..."), and the
-    // description's own problems.
-    std::vector<std::string> problems;
+    // What was left out, each naming its file, and the description's own
+    // problems.
+    std::vector<SetProblem> problems;
 
     // The name in the player's language, else set.ini's, else the folder's.
     std::string name(std::string_view language) const;

@@ -17,12 +17,14 @@
 #include <set>
 
 #include "app/AppFixture.h"
+#include "app/Sets.h"
 #include "champions/SettingsText.h"
 #include "screens/ChampionDialogs.h"
 #include "screens/SetChooser.h"
 #include "support/FakeClipLoader.h"
 #include "support/ModalDriver.h"
 #include "system/Choices.h"
+#include "widgets/Accessibility.h"
 
 namespace pairlet {
 namespace {
@@ -324,6 +326,119 @@ TEST(SetWindow, TheSetWindowIsAListChosenByKeys) {
     EXPECT_TRUE(second.startsWith("Letters\n26 sound files. Boards: 12 and 48 buttons.")) << second.toStdString();
     ASSERT_EQ(app.loader.loads.size(), 1u);
     EXPECT_EQ(app.window->game().dealSource().sounds, 26);
+}
+
+// The reader's problems as the player reads them in English, named by file
+// and line with the value at fault, as they always were.
+TEST(SetWindow, ASetsProblemsReadInEnglishNamingTheFileAndLine) {
+    struct Case {
+        std::string text;
+        const char* english;
+    };
+    std::string answers21 = "[picture a.png]\n";
+    for (int i = 0; i < 21; ++i) answers21 += "answer=A" + std::to_string(i) + "\n";
+    const std::vector<Case> cases = {
+        {"name=X\n", "set.ini line 1: \"name\" comes before any [set] or [picture FILE] section"},
+        {"[set]\nname\n", "set.ini line 2: expected key=value"},
+        {"[set]\ncolour=red\n", "set.ini line 2: unknown key \"colour\" in [set] (known: name, author, licence)"},
+        {"[sounds]\nx=1\n", "set.ini line 1: unknown section [sounds] (known: [set], [picture FILE])"},
+        {"[set\n", "set.ini line 1: a section's name must end with ']'"},
+        {"[picture ../x.png]\n", "set.ini line 1: \"../x.png\" is not a picture's file name"},
+        {"[picture a.png]\nhint=x\n", "set.ini line 2: unknown key \"hint\" in a picture (known: answer, clue)"},
+        {"[picture a.png]\nanswer=\n", "set.ini line 2: \"answer\" has no value"},
+        {"[set]\nname[d e]=X\n", "set.ini line 2: \"name[d e]\": a language is written key[de]"},
+        {"[set]\nname=A\nname=B\n", "set.ini line 3: the set is named twice; the first name is kept"},
+        {"[set]\nname=\xff\n", "set.ini line 2: the line is not UTF-8 text"},
+        {"[set]\nname=a\x01" "b\n", "set.ini line 2: the line holds a control character"},
+        {"[set]\nname=" + std::string(3000, 'a') + "\n", "set.ini line 2: the line is longer than 2000 characters"},
+        {std::string(SetDescription::kMaxBytes + 1, '#'), "set.ini: is larger than 256 KiB and was not read"},
+        {answers21, "set.ini line 22: more than 20 of \"answer\" for one picture"},
+        {"[set]\n%1 %2=x\n", "set.ini line 2: unknown key \"%1 %2\" in [set] (known: name, author, licence)"},
+    };
+    for (const Case& c : cases) {
+        const SetDescription d = ParseSetDescription(c.text);
+        ASSERT_EQ(d.problems.size(), 1u) << c.english;
+        EXPECT_EQ(SetProblemText(d.problems[0]).toStdString(), c.english);
+    }
+    // The rest counted, in one line: one line, then more.
+    using K = SetProblem::Kind;
+    const std::vector<std::pair<SetProblem, const char*>> whole = {
+        {{K::MoreLinesSkipped, "set.ini", 0, "", 30}, "set.ini: 30 more lines could not be read"},
+        {{K::MoreLinesSkipped, "set.ini", 0, "", 2}, "set.ini: 2 more lines could not be read"},
+        {{K::MoreLinesSkipped, "set.ini", 0, "", 1}, "set.ini: 1 more line could not be read"},
+        {{K::PictureNotInSet, "set.ini", 0, "dog.png"}, "set.ini: [picture dog.png] names no picture of the set"},
+        {{K::DescriptionTooLargeToRead, "set.ini"}, "set.ini: is larger than 256 KiB; the set is read without it"},
+        {{K::DescriptionUnreadable, "set.ini", 0, "Permission denied"},
+         "set.ini: Permission denied; the set is read without it"},
+        {{K::DescriptionNotAFile, "set.ini"}, "set.ini: not a regular file; the set is read without it"},
+        {{K::FileUnreadable, "a.wav", 0, "Permission denied"}, "a.wav: Permission denied"},
+        {{K::SoundTooLarge, "huge.flac"}, "huge.flac: is larger than 200 MiB and was left out"},
+        {{K::PictureTooLarge, "huge.png"}, "huge.png: is larger than 50 MiB and was left out"},
+        {{K::TooManySounds, "Mine"}, "Mine: more than 2000 sound files; the rest were left out"},
+        {{K::TooManyPictures, "Mine"}, "Mine: more than 2000 pictures; the rest were left out"},
+        {{K::TooManyPictureSections, "set.ini", 1003}, "set.ini line 1003: more than 1000 pictures"},
+    };
+    for (const auto& [problem, english] : whole) EXPECT_EQ(SetProblemText(problem).toStdString(), english);
+}
+
+// Counts read as English counts with no catalogue: one, then two.
+TEST(SetWindow, CountsInTheSetTextsReadOneAndTwoInEnglish) {
+    SoundSet set;
+    set.sounds = {"a.wav"};
+    set.pictures = {"a.png"};
+    EXPECT_EQ(SetDetail(set).toStdString(), "1 sound file, 1 picture. Boards: none (12 buttons need 6 different sounds).");
+    set.sounds.push_back("b.wav");
+    set.pictures.push_back("b.png");
+    EXPECT_EQ(SetDetail(set).toStdString(), "2 sound files, 2 pictures. Boards: none (12 buttons need 6 different sounds).");
+    EXPECT_EQ(TooFewSounds("Mine", 1, 12).toStdString(), "The set Mine has 1 different sound: a board of 12 buttons needs 6.");
+    EXPECT_EQ(TooFewSounds("Mine", 2, 48).toStdString(),
+              "The set Mine has 2 different sounds: a board of 48 buttons needs 24.");
+}
+
+// A set's problems, past twelve, end in how many more; the count reads as English.
+TEST(SetWindow, ALongListOfProblemsEndsInHowManyMore) {
+    for (const int junk : {13, 14}) {
+        SetApp app;
+        std::string ini = "[set]\n";
+        for (int i = 0; i < junk; ++i) ini += "junk\n";
+        app.makeSet("junk", files(6), ini);
+        ASSERT_TRUE(app.start("junk"));
+        app.settle();
+        ASSERT_EQ(app.messages.shown.size(), 1u);
+        const QString text = app.messages.shown[0].text;
+        EXPECT_TRUE(text.startsWith("Some of the set junk was left out:\n\nset.ini line 2: expected key=value\n"))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(junk == 13 ? "set.ini line 13: expected key=value\nand 1 more"
+                                             : "set.ini line 13: expected key=value\nand 2 more"))
+            << text.toStdString();
+    }
+}
+
+// Once a chosen set is dealt the screen reader hears which, and how many sounds.
+TEST(SetWindow, ALoadedSetIsAnnounced) {
+    QStringList said;
+    setAccessibilityListener([&said](QAccessibleEvent* e) {
+        QAccessibleInterface* i = e->accessibleInterface();
+        if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+            said << i->text(QAccessible::Name);
+    });
+    SetApp app;
+    app.makeSet("letters", files(7), "[set]\nname=Letters\n");
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window.get()));
+    test::ModalDriver driver([](QDialog* modal) {
+        auto* list = modal->findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    for (QAction* a : app.window->findChildren<QAction*>())
+        if (a->text() == "S&et...") a->trigger();
+    app.settle();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(app.window->game().dealSource().sounds, 7);
+    setAccessibilityListener({});
+    EXPECT_TRUE(said.contains("Set Letters: 7 sounds, ready.")) << said.join(" | ").toStdString();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(SetCorpus, EverySeedKeepsTheReadersRules) {
         std::string error;
         ASSERT_TRUE(ReadSoundSet(folder.string(), set, error));
         EXPECT_EQ(set.sounds, (std::vector<std::string>{"a.wav"}));
-        for (const auto& p : set.problems) EXPECT_EQ(p.rfind("set.ini", 0), 0u) << p;
+        for (const auto& p : set.problems) EXPECT_EQ(p.file, "set.ini") << static_cast<int>(p.kind);
         ++seeds;
     }
     fs::remove_all(folder);

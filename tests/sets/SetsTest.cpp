@@ -16,6 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+}  // namespace
+
+void PrintTo(const SetProblem& p, std::ostream* os) {
+    *os << "{kind " << static_cast<int>(p.kind) << ", " << p.file << ", line " << p.line << ", \"" << p.detail
+        << "\", count " << p.count << "}";
+}
+
+namespace {
+
 class SetFolder : public ::testing::Test {
 protected:
     fs::path root;
@@ -48,7 +57,7 @@ TEST(SetDescription, ReadsNamesPicturesAnswersAndCluesPerLanguage) {
     const auto d = ParseSetDescription(
         "\xef\xbb\xbf# a comment\r\n[set]\nname=Letters\nname[de]=Buchstaben\nauthor = Ann\nlicence=CC0\n"
         "[picture cat.png]\nanswer=CAT\nanswer=KITTEN\nanswer[de]=KATZE\nclue=an animal\nclue[de]=ein Tier\n");
-    EXPECT_TRUE(d.problems.empty()) << d.problems.front();
+    EXPECT_EQ(d.problems, std::vector<SetProblem>{});
     EXPECT_EQ(ForLanguage(d.name, "de_AT").front(), "Buchstaben");
     EXPECT_EQ(ForLanguage(d.name, "fr").front(), "Letters");
     EXPECT_EQ(d.author, "Ann");
@@ -59,44 +68,50 @@ TEST(SetDescription, ReadsNamesPicturesAnswersAndCluesPerLanguage) {
     EXPECT_EQ(ForLanguage(cat.clues, "de"), (std::vector<std::string>{"ein Tier"}));
 }
 
-// Each bad line is named by its number and skipped; the rest is kept.
+// Each bad line is named by its number and skipped; the rest is kept. The
+// app words each kind (SetsWindowTest reads these same lines in English).
 TEST(SetDescription, NamesEveryBadLine) {
+    using K = SetProblem::Kind;
     struct Case {
         std::string text;
-        std::string problem;
+        SetProblem problem;
     };
     const std::vector<Case> cases = {
-        {"name=X\n", "set.ini line 1: \"name\" comes before any [set] or [picture FILE] section"},
-        {"[set]\nname\n", "set.ini line 2: expected key=value"},
-        {"[set]\ncolour=red\n", "set.ini line 2: unknown key \"colour\" in [set] (known: name, author, licence)"},
-        {"[sounds]\nx=1\n", "set.ini line 1: unknown section [sounds] (known: [set], [picture FILE])"},
-        {"[set\n", "set.ini line 1: a section's name must end with ']'"},
-        {"[picture ../x.png]\n", "set.ini line 1: \"../x.png\" is not a picture's file name"},
-        {"[picture a.png]\nhint=x\n", "set.ini line 2: unknown key \"hint\" in a picture (known: answer, clue)"},
-        {"[picture a.png]\nanswer=\n", "set.ini line 2: \"answer\" has no value"},
-        {"[set]\nname[d e]=X\n", "set.ini line 2: \"name[d e]\": a language is written key[de]"},
-        {"[set]\nname=A\nname=B\n", "set.ini line 3: the set is named twice; the first name is kept"},
-        {"[set]\nname=\xff\n", "set.ini line 2: the line is not UTF-8 text"},
-        {"[set]\nname=\xc0\xaf\n", "set.ini line 2: the line is not UTF-8 text"},
-        {"[set]\nname=a\x01" "b\n", "set.ini line 2: the line holds a control character"},
-        {"[set]\nname=" + std::string(3000, 'a') + "\n", "set.ini line 2: the line is longer than 2000 characters"},
-        {std::string(SetDescription::kMaxBytes + 1, '#'), "set.ini: is larger than 256 KiB and was not read"},
+        {"name=X\n", {K::KeyBeforeSection, "set.ini", 1, "name"}},
+        {"[set]\nname\n", {K::NotKeyValue, "set.ini", 2}},
+        {"[set]\ncolour=red\n", {K::UnknownSetKey, "set.ini", 2, "colour"}},
+        {"[sounds]\nx=1\n", {K::UnknownSection, "set.ini", 1, "sounds"}},
+        {"[set\n", {K::SectionNotClosed, "set.ini", 1}},
+        {"[picture ../x.png]\n", {K::NotAPictureName, "set.ini", 1, "../x.png"}},
+        {"[picture a.png]\nhint=x\n", {K::UnknownPictureKey, "set.ini", 2, "hint"}},
+        {"[picture a.png]\nanswer=\n", {K::NoValue, "set.ini", 2, "answer"}},
+        {"[set]\nname[d e]=X\n", {K::BadLanguageTag, "set.ini", 2, "name[d e]"}},
+        {"[set]\nname=A\nname=B\n", {K::NamedTwice, "set.ini", 3}},
+        {"[set]\nname=\xff\n", {K::NotUtf8, "set.ini", 2}},
+        {"[set]\nname=\xc0\xaf\n", {K::NotUtf8, "set.ini", 2}},
+        {"[set]\nname=a\x01" "b\n", {K::ControlCharacter, "set.ini", 2}},
+        {"[set]\nname=" + std::string(3000, 'a') + "\n", {K::LineTooLong, "set.ini", 2}},
+        {std::string(SetDescription::kMaxBytes + 1, '#'), {K::DescriptionTooLarge, "set.ini", 0}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
         const auto d = ParseSetDescription(c.text);
-        ASSERT_EQ(d.problems.size(), 1u) << c.problem;
+        ASSERT_EQ(d.problems.size(), 1u);
         EXPECT_EQ(d.problems[0], c.problem);
     }
+    EXPECT_EQ(ParseSetDescription("[set\n", "other.ini").problems.at(0).file, "other.ini");
     std::string many = "[picture a.png]\n";
     for (int i = 0; i < 25; ++i) many += "answer=A" + std::to_string(i) + "\n";
     const auto d = ParseSetDescription(many);
     EXPECT_EQ(ForLanguage(d.pictures.at("a.png").answers, "").size(), SetDescription::kMaxPerPicture);
-    EXPECT_EQ(d.problems.size(), 5u);
+    ASSERT_EQ(d.problems.size(), 5u);
+    for (size_t i = 0; i < d.problems.size(); ++i)
+        EXPECT_EQ(d.problems[i], (SetProblem{K::TooManyOfKey, "set.ini", static_cast<int>(22 + i), "answer"}));
     std::string bad;
     for (int i = 0; i < 50; ++i) bad += "junk\n";
     const auto b = ParseSetDescription(bad);
     EXPECT_EQ(b.problems.size(), SetDescription::kMaxProblems + 1);
-    EXPECT_EQ(b.problems.back(), "set.ini: 30 more lines could not be read");
+    EXPECT_EQ(b.problems.back(), (SetProblem{K::MoreLinesSkipped, "set.ini", 0, "", 30}));
 }
 
 TEST_F(SetFolder, TakesSoundsAndPicturesByTheirEndingsInAnyCase) {
@@ -121,13 +136,14 @@ TEST_F(SetFolder, BadSetsSayWhatIsWrong) {
         std::string name;
         std::vector<std::string> files;
         std::string ini;
-        std::vector<std::string> problems;
+        std::vector<SetProblem> problems;
     };
+    using K = SetProblem::Kind;
     const std::vector<Case> cases = {
         {"ini", {"a.wav"}, "[set]\nname=A\nsize=2\n",
-         {"set.ini line 3: unknown key \"size\" in [set] (known: name, author, licence)"}},
+         {{K::UnknownSetKey, "set.ini", 3, "size"}}},
         {"picture", {"a.wav", "cat.png"}, "[picture dog.png]\nanswer=DOG\n",
-         {"set.ini: [picture dog.png] names no picture of the set"}},
+         {{K::PictureNotInSet, "set.ini", 0, "dog.png"}}},
     };
     for (const auto& c : cases) {
         SoundSet set;
@@ -147,8 +163,8 @@ TEST_F(SetFolder, BadSetsSayWhatIsWrong) {
     std::string error;
     ASSERT_TRUE(ReadSoundSet(big, set, error));
     EXPECT_EQ(set.sounds, (std::vector<std::string>{"a.wav"}));
-    EXPECT_EQ(set.problems, (std::vector<std::string>{"huge.flac: is larger than 200 MiB and was left out",
-                                                      "set.ini: is larger than 256 KiB; the set is read without it"}));
+    EXPECT_EQ(set.problems, (std::vector<SetProblem>{{K::SoundTooLarge, "huge.flac"},
+                                                     {K::DescriptionTooLargeToRead, "set.ini"}}));
 
     // A folder that is not there.
     EXPECT_FALSE(ReadSoundSet((root / "gone").string(), set, error));
@@ -162,7 +178,8 @@ TEST_F(SetFolder, UnreadableDescriptionIsNamed) {
     SoundSet set;
     std::string error;
     ASSERT_TRUE(ReadSoundSet(dir, set, error));
-    EXPECT_EQ(set.problems, (std::vector<std::string>{"set.ini: Permission denied; the set is read without it"}));
+    EXPECT_EQ(set.problems,
+              (std::vector<SetProblem>{{SetProblem::Kind::DescriptionUnreadable, "set.ini", 0, "Permission denied"}}));
     EXPECT_EQ(set.name(""), "locked");
 }
 
