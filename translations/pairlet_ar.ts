@@ -59,7 +59,10 @@ and uncover the hidden picture. Start it without arguments to play.</source>
              folder (see &quot;Make your own set&quot; in the README)
 </source>
         <extracomment>pairlet --help: what --set does, aligned with the lines above; keep &quot;--set NAME-OR-FOLDER&quot; and the README&apos;s section title &quot;Make your own set&quot; as they are, and lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --set NAME-OR-FOLDER
+             يلعب بمجموعة من أصواتك وصورك: اسم المجموعة أو
+             مجلدها (انظر &quot;Make your own set&quot; في README)
+</translation>
     </message>
 </context>
 <context>
@@ -67,135 +70,135 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message numerus="yes">
         <source>Player 1 has %n pair</source>
         <extracomment>The review key (F2), two players: player 1&apos;s pairs, e.g. &quot;Player 1 has 1 pair&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ليس لدى اللاعب 1 أي زوج</numerusform>
+            <numerusform>لدى اللاعب 1 زوج واحد</numerusform>
+            <numerusform>لدى اللاعب 1 زوجان</numerusform>
+            <numerusform>لدى اللاعب 1 %n أزواج</numerusform>
+            <numerusform>لدى اللاعب 1 %n زوجًا</numerusform>
+            <numerusform>لدى اللاعب 1 %n زوج</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 1 has %n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ليس لدى اللاعب 1 أي زوج</numerusform>
+            <numerusform>لدى اللاعب 1 زوج واحد</numerusform>
+            <numerusform>لدى اللاعب 1 زوجان</numerusform>
+            <numerusform>لدى اللاعب 1 %n أزواج</numerusform>
+            <numerusform>لدى اللاعب 1 %n زوجًا</numerusform>
+            <numerusform>لدى اللاعب 1 %n زوج</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 2 has %n pair</source>
         <extracomment>The review key (F2), two players: player 2&apos;s pairs, e.g. &quot;Player 2 has 1 pair&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ليس لدى اللاعب 2 أي زوج</numerusform>
+            <numerusform>لدى اللاعب 2 زوج واحد</numerusform>
+            <numerusform>لدى اللاعب 2 زوجان</numerusform>
+            <numerusform>لدى اللاعب 2 %n أزواج</numerusform>
+            <numerusform>لدى اللاعب 2 %n زوجًا</numerusform>
+            <numerusform>لدى اللاعب 2 %n زوج</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 2 has %n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ليس لدى اللاعب 2 أي زوج</numerusform>
+            <numerusform>لدى اللاعب 2 زوج واحد</numerusform>
+            <numerusform>لدى اللاعب 2 زوجان</numerusform>
+            <numerusform>لدى اللاعب 2 %n أزواج</numerusform>
+            <numerusform>لدى اللاعب 2 %n زوجًا</numerusform>
+            <numerusform>لدى اللاعب 2 %n زوج</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n click</source>
         <extracomment>The review key (F2), one player: the clicks so far, &quot;1 click&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n نقرة</numerusform>
+            <numerusform>نقرة واحدة</numerusform>
+            <numerusform>نقرتان</numerusform>
+            <numerusform>%n نقرات</numerusform>
+            <numerusform>%n نقرة</numerusform>
+            <numerusform>%n نقرة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n clicks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n نقرة</numerusform>
+            <numerusform>نقرة واحدة</numerusform>
+            <numerusform>نقرتان</numerusform>
+            <numerusform>%n نقرات</numerusform>
+            <numerusform>%n نقرة</numerusform>
+            <numerusform>%n نقرة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pair found</source>
         <extracomment>The review key (F2), one player: the pairs found so far, &quot;1 pair found&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يوجد أي زوج بعد</numerusform>
+            <numerusform>وُجد زوج واحد</numerusform>
+            <numerusform>وُجد زوجان</numerusform>
+            <numerusform>وُجدت %n أزواج</numerusform>
+            <numerusform>وُجد %n زوجًا</numerusform>
+            <numerusform>وُجد %n زوج</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يوجد أي زوج بعد</numerusform>
+            <numerusform>وُجد زوج واحد</numerusform>
+            <numerusform>وُجد زوجان</numerusform>
+            <numerusform>وُجدت %n أزواج</numerusform>
+            <numerusform>وُجد %n زوجًا</numerusform>
+            <numerusform>وُجد %n زوج</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %2, %n left.</source>
         <extracomment>The review key (F2), one player: %1 the clicks (&quot;12 clicks&quot;), %2 the pairs found (&quot;3 pairs found&quot;), %n the pairs still on the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1، %2، ولم يبقَ أي زوج.</numerusform>
+            <numerusform>%1، %2، والباقي زوج واحد.</numerusform>
+            <numerusform>%1، %2، والباقي زوجان.</numerusform>
+            <numerusform>%1، %2، والباقي %n أزواج.</numerusform>
+            <numerusform>%1، %2، والباقي %n زوجًا.</numerusform>
+            <numerusform>%1، %2، والباقي %n زوج.</numerusform>
         </translation>
     </message>
     <message>
         <source>Game over</source>
         <extracomment>The review key (F2), two players, once the game is over; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انتهت اللعبة</translation>
     </message>
     <message>
         <source>Player 1 to play</source>
         <extracomment>The review key (F2), two players: whose turn it is; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دور اللاعب 1</translation>
     </message>
     <message>
         <source>Player 2 to play</source>
         <extracomment>The review key (F2), two players: whose turn it is; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دور اللاعب 2</translation>
     </message>
     <message>
         <source>no clues yet</source>
         <extracomment>The review key (F2), two players: no clue to the hidden picture is uncovered yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا تلميحات بعد</translation>
     </message>
     <message>
         <source>clues: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>التلميحات: %1</translation>
     </message>
     <message>
         <source>%1; %2, %3; %4.</source>
         <extracomment>The review key (F2), two players, one sentence: %1 whose turn (&quot;Player 2 to play&quot; or &quot;Game over&quot;), %2 and %3 both players&apos; pairs (&quot;Player 1 has 3 pairs&quot;), %4 the clues (&quot;clues: an animal&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ %2، %3؛ %4.</translation>
     </message>
 </context>
 <context>
@@ -312,25 +315,25 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message numerus="yes">
         <source>Set %1: %n sounds, ready.</source>
         <extracomment>Said by the screen reader once a chosen set is loaded and dealt; %1 is the set&apos;s name, %n its number of different sounds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>المجموعة %1: لا أصوات فيها، جاهزة.</numerusform>
+            <numerusform>المجموعة %1: صوت واحد، جاهزة.</numerusform>
+            <numerusform>المجموعة %1: صوتان، جاهزة.</numerusform>
+            <numerusform>المجموعة %1: %n أصوات، جاهزة.</numerusform>
+            <numerusform>المجموعة %1: %n صوتًا، جاهزة.</numerusform>
+            <numerusform>المجموعة %1: %n صوت، جاهزة.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <extracomment>The last line of the list of a set&apos;s problems; %n is how many more there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>و%n مشكلات أخرى</numerusform>
+            <numerusform>ومشكلة أخرى</numerusform>
+            <numerusform>ومشكلتان أخريان</numerusform>
+            <numerusform>و%n مشكلات أخرى</numerusform>
+            <numerusform>و%n مشكلة أخرى</numerusform>
+            <numerusform>و%n مشكلة أخرى</numerusform>
         </translation>
     </message>
 </context>
@@ -581,27 +584,27 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>CHOOSE A SET</source>
         <extracomment>Title of the window that picks the set of sounds and pictures played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجموعة</translation>
     </message>
     <message>
         <source>&amp;Sets of sounds and pictures:</source>
         <extracomment>Above the list of sets in the set window; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مجموعات الأصوات والصور(&amp;S):</translation>
     </message>
     <message>
         <source>Sets</source>
         <extracomment>The screen reader&apos;s name of the list of sets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المجموعات</translation>
     </message>
     <message>
         <source>Play</source>
         <extracomment>The set window&apos;s button that plays the selected set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العب</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The set window&apos;s button that closes it without a change.</extracomment>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -609,62 +612,62 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>cannot be opened</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the file could not be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتحه</translation>
     </message>
     <message>
         <source>is empty</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فارغ</translation>
     </message>
     <message>
         <source>cannot be decoded (not a sound file)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: it is not in a format the game reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فك ترميزه (ليس ملفًا صوتيًا)</translation>
     </message>
     <message>
         <source>has no channels</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليست فيه قنوات</translation>
     </message>
     <message>
         <source>has too many channels</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فيه قنوات كثيرة جدًا</translation>
     </message>
     <message>
         <source>has an impossible sample rate</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: its sample rate is not a real one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>معدل العينات فيه مستحيل</translation>
     </message>
     <message>
         <source>is longer than an hour</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أطول من ساعة</translation>
     </message>
     <message>
         <source>holds no sound (it may be truncated)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the file holds no samples (or is cut short).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يحوي أي صوت (ربما هو مقطوع)</translation>
     </message>
     <message>
         <source>is silent</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صامت</translation>
     </message>
     <message>
         <source>was not read (the loading was stopped)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the player stopped the loading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم قراءته (أُوقف التحميل)</translation>
     </message>
     <message>
         <source>cannot be read (not enough memory)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءته (الذاكرة لا تكفي)</translation>
     </message>
     <message>
         <source>cannot be decoded (%1 is not installed)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded; %1 is a library&apos;s file name, e.g. libsndfile.so.1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فك ترميزه (%1 غير مثبّت)</translation>
     </message>
 </context>
 <context>
@@ -672,205 +675,205 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>The set %1 cannot be played: the folder cannot be read.</source>
         <extracomment>A message when the set named on the command line or chosen before cannot be read; %1 is its folder and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن اللعب بالمجموعة %1: تعذّرت قراءة المجلد.</translation>
     </message>
     <message>
         <source>The set %1 cannot be played: it holds no sound files.</source>
         <extracomment>A message; %1 is the set&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن اللعب بالمجموعة %1: ليس فيها أي ملف صوتي.</translation>
     </message>
     <message>
         <source>There is no set named %1: the game&apos;s own sounds are played.</source>
         <extracomment>A message when no set has this name; %1 is the name given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مجموعة باسم %1: تُستخدم أصوات اللعبة نفسها.</translation>
     </message>
     <message numerus="yes">
         <source>%n sound files</source>
         <extracomment>In the set window: how many sound files a set holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا توجد ملفات صوتية</numerusform>
+            <numerusform>ملف صوتي واحد</numerusform>
+            <numerusform>ملفان صوتيان</numerusform>
+            <numerusform>%n ملفات صوتية</numerusform>
+            <numerusform>%n ملفًا صوتيًا</numerusform>
+            <numerusform>%n ملف صوتي</numerusform>
         </translation>
     </message>
     <message>
         <source>Boards: 12 and 48 buttons.</source>
         <extracomment>In the set window: the set can deal both boards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللوحات: 12 و48 زرًا.</translation>
     </message>
     <message>
         <source>Boards: 12 buttons (48 need 24 different sounds).</source>
         <extracomment>In the set window: the set can deal only the small board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللوحات: 12 زرًا (لوحة 48 زرًا تحتاج إلى 24 صوتًا مختلفًا).</translation>
     </message>
     <message>
         <source>Boards: none (12 buttons need 6 different sounds).</source>
         <extracomment>In the set window: the set cannot deal any board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللوحات: لا شيء (لوحة 12 زرًا تحتاج إلى 6 أصوات مختلفة).</translation>
     </message>
     <message numerus="yes">
         <source>The set %1 has %n different sounds: a board of %2 buttons needs %3.</source>
         <extracomment>A message; %1 is the set&apos;s name, %n its number of different sounds, %2 the buttons of the board and %3 the sounds that board needs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ليس في المجموعة %1 أي صوت: لوحة من %2 زرًا تحتاج إلى %3.</numerusform>
+            <numerusform>في المجموعة %1 صوت واحد فقط: لوحة من %2 زرًا تحتاج إلى %3.</numerusform>
+            <numerusform>في المجموعة %1 صوتان مختلفان فقط: لوحة من %2 زرًا تحتاج إلى %3.</numerusform>
+            <numerusform>في المجموعة %1 %n أصوات مختلفة: لوحة من %2 زرًا تحتاج إلى %3.</numerusform>
+            <numerusform>في المجموعة %1 %n صوتًا مختلفًا: لوحة من %2 زرًا تحتاج إلى %3.</numerusform>
+            <numerusform>في المجموعة %1 %n صوت مختلف: لوحة من %2 زرًا تحتاج إلى %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot be played</source>
         <extracomment>Follows a sound file&apos;s name in the list of what a set left out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تشغيله</translation>
     </message>
     <message numerus="yes">
         <source>, %n pictures</source>
         <extracomment>In the set window, after the sound files: how many pictures a set holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>، بلا صور</numerusform>
+            <numerusform>، صورة واحدة</numerusform>
+            <numerusform>، صورتان</numerusform>
+            <numerusform>، %n صور</numerusform>
+            <numerusform>، %n صورة</numerusform>
+            <numerusform>، %n صورة</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 line %2: the line is longer than %3 characters</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the most characters a line may have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2: السطر أطول من %3 من الحروف</translation>
     </message>
     <message>
         <source>%1 line %2: the line is not UTF-8 text</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2: السطر ليس نصًا بترميز UTF-8</translation>
     </message>
     <message>
         <source>%1 line %2: the line holds a control character</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2: في السطر محرف تحكم</translation>
     </message>
     <message>
         <source>%1 line %2: a section&apos;s name must end with &apos;]&apos;</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number. &quot;]&quot; is written in the file as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2: يجب أن ينتهي اسم القسم بـ &apos;]&apos;</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot; is not a picture&apos;s file name</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the name written after &quot;picture&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2: &quot;%3&quot; ليس اسم ملف صورة</translation>
     </message>
     <message>
         <source>%1 line %2: more than %3 pictures</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the most pictures a set may describe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2: أكثر من %3 من الصور</translation>
     </message>
     <message>
         <source>%1 line %2: unknown section [%3] (known: [set], [picture FILE])</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the section&apos;s name as written. The bracketed names are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2: قسم غير معروف [%3] (المعروف: [set]، [picture FILE])</translation>
     </message>
     <message>
         <source>%1 line %2: expected key=value</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number. &quot;key=value&quot; is how a line of the file is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2: المتوقع key=value</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot;: a language is written key[de]</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key as written. &quot;key[de]&quot; is written in the file as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2: &quot;%3&quot;: تُكتب اللغة هكذا key[de]</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot; comes before any [set] or [picture FILE] section</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key. The bracketed names are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2: &quot;%3&quot; يأتي قبل أي قسم [set] أو [picture FILE]</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot; has no value</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2: &quot;%3&quot; بلا قيمة</translation>
     </message>
     <message>
         <source>%1 line %2: the set is named twice; the first name is kept</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2: للمجموعة اسمان؛ يُحتفظ بالأول</translation>
     </message>
     <message>
         <source>%1 line %2: unknown key &quot;%3&quot; in [set] (known: name, author, licence)</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key. &quot;[set]&quot; and the known keys are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2: مفتاح غير معروف &quot;%3&quot; في [set] (المعروف: name، author، licence)</translation>
     </message>
     <message>
         <source>%1 line %2: unknown key &quot;%3&quot; in a picture (known: answer, clue)</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key. The known keys are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2: مفتاح غير معروف &quot;%3&quot; في صورة (المعروف: answer، clue)</translation>
     </message>
     <message>
         <source>%1 line %2: more than %3 of &quot;%4&quot; for one picture</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 how many a picture may have, %4 the key (&quot;answer&quot; or &quot;clue&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 السطر %2: أكثر من %3 من &quot;%4&quot; لصورة واحدة</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n more lines could not be read</source>
         <extracomment>The last line of the list of a set.ini&apos;s problems; %1 is the file (set.ini), %n how many more lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: تعذّرت قراءة %n من الأسطر الأخرى</numerusform>
+            <numerusform>%1: تعذّرت قراءة سطر آخر</numerusform>
+            <numerusform>%1: تعذّرت قراءة سطرين آخرين</numerusform>
+            <numerusform>%1: تعذّرت قراءة %n أسطر أخرى</numerusform>
+            <numerusform>%1: تعذّرت قراءة %n سطرًا آخر</numerusform>
+            <numerusform>%1: تعذّرت قراءة %n سطر آخر</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: is larger than %2 KiB and was not read</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 its largest size in KiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: حجمه أكبر من %2 KiB ولم تتم قراءته</translation>
     </message>
     <message>
         <source>%1: %2; the set is read without it</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 why it cannot be read (the system&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2؛ تُقرأ المجموعة من دونه</translation>
     </message>
     <message>
         <source>%1: not a regular file; the set is read without it</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ليس ملفًا عاديًا؛ تُقرأ المجموعة من دونه</translation>
     </message>
     <message>
         <source>%1: is larger than %2 KiB; the set is read without it</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 its largest size in KiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: حجمه أكبر من %2 KiB؛ تُقرأ المجموعة من دونه</translation>
     </message>
     <message>
         <source>%1: [picture %2] names no picture of the set</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the picture it describes, which is not in the set&apos;s folder. &quot;[picture ...]&quot; is written in the file as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: [picture %2] لا يشير إلى أي صورة في المجموعة</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is a file of the set, %2 why it cannot be read (the system&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: is larger than %2 MiB and was left out</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is a sound file or picture of the set, %2 the largest size of such a file in MiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: حجمه أكبر من %2 MiB فتُرك</translation>
     </message>
     <message>
         <source>%1: more than %2 sound files; the rest were left out</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the set&apos;s folder, %2 the most sound files a set may have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: أكثر من %2 من الملفات الصوتية؛ تُرك الباقي</translation>
     </message>
     <message>
         <source>%1: more than %2 pictures; the rest were left out</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the set&apos;s folder, %2 the most pictures a set may have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: أكثر من %2 من الصور؛ تُرك الباقي</translation>
     </message>
 </context>
 <context>
@@ -946,7 +949,7 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>new champion</source>
         <extracomment>The champions table: read after each cell of the row the game just filed, as the arrow keys walk to it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بطل جديد</translation>
     </message>
 </context>
 <context>
@@ -1116,98 +1119,103 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>S&amp;et...</source>
         <extracomment>The last item of the 0ptions menu: opens the window that picks the set of sounds and pictures; &amp; marks its access key (no other 0ptions item uses E).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة...(&amp;E)</translation>
     </message>
     <message>
         <source>Sound P&amp;ositions</source>
         <extracomment>0ptions menu item: each board button&apos;s sound heard from its column&apos;s place, left to right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مواضع الأصوات(&amp;O)</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset: there is no home folder.</source>
         <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر مسح قائمة أبطال المجموعة: لا يوجد مجلد المنزل.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset in %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر مسح قائمة أبطال المجموعة في %1:
+%2</translation>
     </message>
     <message>
         <source>Sound positions on</source>
         <extracomment>Spoken by the screen reader as the Sound Positions item is ticked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مواضع الأصوات مفعّلة</translation>
     </message>
     <message>
         <source>Sound positions off</source>
-        <translation type="unfinished"></translation>
+        <translation>مواضع الأصوات معطّلة</translation>
     </message>
     <message>
         <source>The sound positions could not be remembered in %1:
 %2</source>
         <extracomment>A message box: the sound positions choice could not be written; %1 the file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ مواضع الأصوات في %1:
+%2</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: the board has no picture.</source>
         <extracomment>A message; %1 is the picture&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الصورة %1: اللوحة بلا صورة.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved: there is no home folder.</source>
         <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ قائمة أبطال المجموعة: لا يوجد مجلد المنزل.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ قائمة أبطال المجموعة في %1:
+%2</translation>
     </message>
     <message>
         <source>The folder of the set %1 is gone (%2): the game&apos;s own set is played again.</source>
         <extracomment>A message; %1 is the set&apos;s name and %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مجلد المجموعة %1 لم يعد موجودًا (%2): تُستخدم مجموعة اللعبة نفسها من جديد.</translation>
     </message>
     <message>
         <source>The game&apos;s own set is played again.</source>
         <extracomment>Follows the message that a set has too few sounds for the board chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تُستخدم مجموعة اللعبة نفسها من جديد.</translation>
     </message>
     <message>
         <source>The game&apos;s own set</source>
         <extracomment>The first row of the set window: the game&apos;s own sounds and pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة اللعبة نفسها</translation>
     </message>
     <message>
         <source>24 sounds, 24 pictures. Boards: 12 and 48 buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>24 صوتًا، 24 صورة. اللوحات: 12 و48 زرًا.</translation>
     </message>
     <message>
         <source>The set&apos;s folder %1 is gone.</source>
         <extracomment>A message; %1 is the set&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مجلد المجموعة %1 لم يعد موجودًا.</translation>
     </message>
     <message>
         <source>Loading the set %1...</source>
         <extracomment>The progress window while a set&apos;s sounds are read; %1 is the set&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل المجموعة %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The progress window&apos;s button that stops loading a set; the game&apos;s set so far stays.</extracomment>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Some of the set %1 was left out:
 
 %2</source>
         <extracomment>A message; %1 is the set&apos;s name, then one line a file left out and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُستخدم جزء من المجموعة %1:
+
+%2</translation>
     </message>
     <message>
         <source>%1: cannot be read; this set&apos;s champions are not kept</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file of the set&apos;s champions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا يمكن قراءته؛ لا تُحفظ قائمة أبطال هذه المجموعة</translation>
     </message>
 </context>
 <context>

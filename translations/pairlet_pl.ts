@@ -59,7 +59,10 @@ i odkryj ukryty obrazek. Aby zagrać, uruchom grę bez argumentów.</translation
              folder (see &quot;Make your own set&quot; in the README)
 </source>
         <extracomment>pairlet --help: what --set does, aligned with the lines above; keep &quot;--set NAME-OR-FOLDER&quot; and the README&apos;s section title &quot;Make your own set&quot; as they are, and lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --set NAME-OR-FOLDER
+             uruchamia grę z własnym zestawem dźwięków i obrazków: nazwa
+             lub folder zestawu (zobacz „Make your own set” w README)
+</translation>
     </message>
 </context>
 <context>
@@ -67,108 +70,108 @@ i odkryj ukryty obrazek. Aby zagrać, uruchom grę bez argumentów.</translation
     <message numerus="yes">
         <source>Player 1 has %n pair</source>
         <extracomment>The review key (F2), two players: player 1&apos;s pairs, e.g. &quot;Player 1 has 1 pair&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gracz 1 ma %n parę</numerusform>
+            <numerusform>Gracz 1 ma %n pary</numerusform>
+            <numerusform>Gracz 1 ma %n par</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 1 has %n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gracz 1 ma %n parę</numerusform>
+            <numerusform>Gracz 1 ma %n pary</numerusform>
+            <numerusform>Gracz 1 ma %n par</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 2 has %n pair</source>
         <extracomment>The review key (F2), two players: player 2&apos;s pairs, e.g. &quot;Player 2 has 1 pair&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gracz 2 ma %n parę</numerusform>
+            <numerusform>Gracz 2 ma %n pary</numerusform>
+            <numerusform>Gracz 2 ma %n par</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 2 has %n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gracz 2 ma %n parę</numerusform>
+            <numerusform>Gracz 2 ma %n pary</numerusform>
+            <numerusform>Gracz 2 ma %n par</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n click</source>
         <extracomment>The review key (F2), one player: the clicks so far, &quot;1 click&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kliknięcie</numerusform>
+            <numerusform>%n kliknięcia</numerusform>
+            <numerusform>%n kliknięć</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n clicks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kliknięcie</numerusform>
+            <numerusform>%n kliknięcia</numerusform>
+            <numerusform>%n kliknięć</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pair found</source>
         <extracomment>The review key (F2), one player: the pairs found so far, &quot;1 pair found&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>znaleziono %n parę</numerusform>
+            <numerusform>znaleziono %n pary</numerusform>
+            <numerusform>znaleziono %n par</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>znaleziono %n parę</numerusform>
+            <numerusform>znaleziono %n pary</numerusform>
+            <numerusform>znaleziono %n par</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %2, %n left.</source>
         <extracomment>The review key (F2), one player: %1 the clicks (&quot;12 clicks&quot;), %2 the pairs found (&quot;3 pairs found&quot;), %n the pairs still on the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2, została %n.</numerusform>
+            <numerusform>%1, %2, zostały %n.</numerusform>
+            <numerusform>%1, %2, zostało %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>Game over</source>
         <extracomment>The review key (F2), two players, once the game is over; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry</translation>
     </message>
     <message>
         <source>Player 1 to play</source>
         <extracomment>The review key (F2), two players: whose turn it is; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teraz gra Gracz 1</translation>
     </message>
     <message>
         <source>Player 2 to play</source>
         <extracomment>The review key (F2), two players: whose turn it is; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teraz gra Gracz 2</translation>
     </message>
     <message>
         <source>no clues yet</source>
         <extracomment>The review key (F2), two players: no clue to the hidden picture is uncovered yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>na razie bez wskazówek</translation>
     </message>
     <message>
         <source>clues: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>wskazówki: %1</translation>
     </message>
     <message>
         <source>%1; %2, %3; %4.</source>
         <extracomment>The review key (F2), two players, one sentence: %1 whose turn (&quot;Player 2 to play&quot; or &quot;Game over&quot;), %2 and %3 both players&apos; pairs (&quot;Player 1 has 3 pairs&quot;), %4 the clues (&quot;clues: an animal&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2, %3; %4.</translation>
     </message>
 </context>
 <context>
@@ -285,19 +288,19 @@ i odkryj ukryty obrazek. Aby zagrać, uruchom grę bez argumentów.</translation
     <message numerus="yes">
         <source>Set %1: %n sounds, ready.</source>
         <extracomment>Said by the screen reader once a chosen set is loaded and dealt; %1 is the set&apos;s name, %n its number of different sounds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zestaw %1: %n dźwięk, gotowy.</numerusform>
+            <numerusform>Zestaw %1: %n dźwięki, gotowy.</numerusform>
+            <numerusform>Zestaw %1: %n dźwięków, gotowy.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <extracomment>The last line of the list of a set&apos;s problems; %n is how many more there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
         </translation>
     </message>
 </context>
@@ -527,27 +530,27 @@ i odkryj ukryty obrazek. Aby zagrać, uruchom grę bez argumentów.</translation
     <message>
         <source>CHOOSE A SET</source>
         <extracomment>Title of the window that picks the set of sounds and pictures played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WYBIERZ ZESTAW</translation>
     </message>
     <message>
         <source>&amp;Sets of sounds and pictures:</source>
         <extracomment>Above the list of sets in the set window; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zestawy dźwięków i obrazków:</translation>
     </message>
     <message>
         <source>Sets</source>
         <extracomment>The screen reader&apos;s name of the list of sets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zestawy</translation>
     </message>
     <message>
         <source>Play</source>
         <extracomment>The set window&apos;s button that plays the selected set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Graj</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The set window&apos;s button that closes it without a change.</extracomment>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -555,62 +558,62 @@ i odkryj ukryty obrazek. Aby zagrać, uruchom grę bez argumentów.</translation
     <message>
         <source>cannot be opened</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the file could not be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można go otworzyć</translation>
     </message>
     <message>
         <source>is empty</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jest pusty</translation>
     </message>
     <message>
         <source>cannot be decoded (not a sound file)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: it is not in a format the game reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można go zdekodować (to nie jest plik dźwiękowy)</translation>
     </message>
     <message>
         <source>has no channels</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie ma kanałów</translation>
     </message>
     <message>
         <source>has too many channels</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ma za dużo kanałów</translation>
     </message>
     <message>
         <source>has an impossible sample rate</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: its sample rate is not a real one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ma niemożliwą częstotliwość próbkowania</translation>
     </message>
     <message>
         <source>is longer than an hour</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>trwa dłużej niż godzinę</translation>
     </message>
     <message>
         <source>holds no sound (it may be truncated)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the file holds no samples (or is cut short).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie zawiera dźwięku (może być ucięty)</translation>
     </message>
     <message>
         <source>is silent</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zawiera samą ciszę</translation>
     </message>
     <message>
         <source>was not read (the loading was stopped)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the player stopped the loading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie został odczytany (wczytywanie przerwano)</translation>
     </message>
     <message>
         <source>cannot be read (not enough memory)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można go odczytać (za mało pamięci)</translation>
     </message>
     <message>
         <source>cannot be decoded (%1 is not installed)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded; %1 is a library&apos;s file name, e.g. libsndfile.so.1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można go zdekodować (nie zainstalowano %1)</translation>
     </message>
 </context>
 <context>
@@ -618,193 +621,193 @@ i odkryj ukryty obrazek. Aby zagrać, uruchom grę bez argumentów.</translation
     <message>
         <source>The set %1 cannot be played: the folder cannot be read.</source>
         <extracomment>A message when the set named on the command line or chosen before cannot be read; %1 is its folder and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć zestawu %1: nie udało się odczytać folderu.</translation>
     </message>
     <message>
         <source>The set %1 cannot be played: it holds no sound files.</source>
         <extracomment>A message; %1 is the set&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć zestawu %1: nie ma w nim plików dźwiękowych.</translation>
     </message>
     <message>
         <source>There is no set named %1: the game&apos;s own sounds are played.</source>
         <extracomment>A message when no set has this name; %1 is the name given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma zestawu o nazwie %1: gra używa własnych dźwięków.</translation>
     </message>
     <message numerus="yes">
         <source>%n sound files</source>
         <extracomment>In the set window: how many sound files a set holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik dźwiękowy</numerusform>
+            <numerusform>%n pliki dźwiękowe</numerusform>
+            <numerusform>%n plików dźwiękowych</numerusform>
         </translation>
     </message>
     <message>
         <source>Boards: 12 and 48 buttons.</source>
         <extracomment>In the set window: the set can deal both boards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plansze: 12 i 48 przycisków.</translation>
     </message>
     <message>
         <source>Boards: 12 buttons (48 need 24 different sounds).</source>
         <extracomment>In the set window: the set can deal only the small board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plansze: 12 przycisków (48 wymaga 24 różnych dźwięków).</translation>
     </message>
     <message>
         <source>Boards: none (12 buttons need 6 different sounds).</source>
         <extracomment>In the set window: the set cannot deal any board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plansze: żadna (12 przycisków wymaga 6 różnych dźwięków).</translation>
     </message>
     <message numerus="yes">
         <source>The set %1 has %n different sounds: a board of %2 buttons needs %3.</source>
         <extracomment>A message; %1 is the set&apos;s name, %n its number of different sounds, %2 the buttons of the board and %3 the sounds that board needs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zestaw %1 ma %n różny dźwięk: plansza z %2 przyciskami wymaga %3.</numerusform>
+            <numerusform>Zestaw %1 ma %n różne dźwięki: plansza z %2 przyciskami wymaga %3.</numerusform>
+            <numerusform>Zestaw %1 ma %n różnych dźwięków: plansza z %2 przyciskami wymaga %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot be played</source>
         <extracomment>Follows a sound file&apos;s name in the list of what a set left out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można go odtworzyć</translation>
     </message>
     <message numerus="yes">
         <source>, %n pictures</source>
         <extracomment>In the set window, after the sound files: how many pictures a set holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n obrazek</numerusform>
+            <numerusform>, %n obrazki</numerusform>
+            <numerusform>, %n obrazków</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 line %2: the line is longer than %3 characters</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the most characters a line may have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: wiersz ma więcej niż %3 znaków</translation>
     </message>
     <message>
         <source>%1 line %2: the line is not UTF-8 text</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: wiersz nie jest tekstem UTF-8</translation>
     </message>
     <message>
         <source>%1 line %2: the line holds a control character</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: wiersz zawiera znak sterujący</translation>
     </message>
     <message>
         <source>%1 line %2: a section&apos;s name must end with &apos;]&apos;</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number. &quot;]&quot; is written in the file as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: nazwa sekcji musi kończyć się znakiem &apos;]&apos;</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot; is not a picture&apos;s file name</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the name written after &quot;picture&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: &quot;%3&quot; nie jest nazwą pliku obrazka</translation>
     </message>
     <message>
         <source>%1 line %2: more than %3 pictures</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the most pictures a set may describe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: więcej niż %3 obrazków</translation>
     </message>
     <message>
         <source>%1 line %2: unknown section [%3] (known: [set], [picture FILE])</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the section&apos;s name as written. The bracketed names are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: nieznana sekcja [%3] (znane: [set], [picture FILE])</translation>
     </message>
     <message>
         <source>%1 line %2: expected key=value</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number. &quot;key=value&quot; is how a line of the file is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: oczekiwano key=value</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot;: a language is written key[de]</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key as written. &quot;key[de]&quot; is written in the file as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: &quot;%3&quot;: język zapisuje się jako key[de]</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot; comes before any [set] or [picture FILE] section</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key. The bracketed names are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: &quot;%3&quot; stoi przed sekcją [set] lub [picture FILE]</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot; has no value</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: &quot;%3&quot; nie ma wartości</translation>
     </message>
     <message>
         <source>%1 line %2: the set is named twice; the first name is kept</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: zestaw ma nazwę podaną dwa razy; zostaje pierwsza</translation>
     </message>
     <message>
         <source>%1 line %2: unknown key &quot;%3&quot; in [set] (known: name, author, licence)</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key. &quot;[set]&quot; and the known keys are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: nieznany klucz &quot;%3&quot; w [set] (znane: name, author, licence)</translation>
     </message>
     <message>
         <source>%1 line %2: unknown key &quot;%3&quot; in a picture (known: answer, clue)</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key. The known keys are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: nieznany klucz &quot;%3&quot; przy obrazku (znane: answer, clue)</translation>
     </message>
     <message>
         <source>%1 line %2: more than %3 of &quot;%4&quot; for one picture</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 how many a picture may have, %4 the key (&quot;answer&quot; or &quot;clue&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: więcej niż %3 razy &quot;%4&quot; dla jednego obrazka</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n more lines could not be read</source>
         <extracomment>The last line of the list of a set.ini&apos;s problems; %1 is the file (set.ini), %n how many more lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: nie udało się odczytać jeszcze %n wiersza</numerusform>
+            <numerusform>%1: nie udało się odczytać jeszcze %n wierszy</numerusform>
+            <numerusform>%1: nie udało się odczytać jeszcze %n wierszy</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: is larger than %2 KiB and was not read</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 its largest size in KiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ma więcej niż %2 KiB i nie został odczytany</translation>
     </message>
     <message>
         <source>%1: %2; the set is read without it</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 why it cannot be read (the system&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; zestaw jest wczytywany bez niego</translation>
     </message>
     <message>
         <source>%1: not a regular file; the set is read without it</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: to nie jest zwykły plik; zestaw jest wczytywany bez niego</translation>
     </message>
     <message>
         <source>%1: is larger than %2 KiB; the set is read without it</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 its largest size in KiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ma więcej niż %2 KiB; zestaw jest wczytywany bez niego</translation>
     </message>
     <message>
         <source>%1: [picture %2] names no picture of the set</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the picture it describes, which is not in the set&apos;s folder. &quot;[picture ...]&quot; is written in the file as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: [picture %2] nie wskazuje żadnego obrazka zestawu</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is a file of the set, %2 why it cannot be read (the system&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: is larger than %2 MiB and was left out</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is a sound file or picture of the set, %2 the largest size of such a file in MiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ma więcej niż %2 MiB i został pominięty</translation>
     </message>
     <message>
         <source>%1: more than %2 sound files; the rest were left out</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the set&apos;s folder, %2 the most sound files a set may have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: więcej niż %2 plików dźwiękowych; resztę pominięto</translation>
     </message>
     <message>
         <source>%1: more than %2 pictures; the rest were left out</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the set&apos;s folder, %2 the most pictures a set may have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: więcej niż %2 obrazków; resztę pominięto</translation>
     </message>
 </context>
 <context>
@@ -880,7 +883,7 @@ i odkryj ukryty obrazek. Aby zagrać, uruchom grę bez argumentów.</translation
     <message>
         <source>new champion</source>
         <extracomment>The champions table: read after each cell of the row the game just filed, as the arrow keys walk to it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nowy mistrz</translation>
     </message>
 </context>
 <context>
@@ -1050,98 +1053,103 @@ i odkryj ukryty obrazek. Aby zagrać, uruchom grę bez argumentów.</translation
     <message>
         <source>S&amp;et...</source>
         <extracomment>The last item of the 0ptions menu: opens the window that picks the set of sounds and pictures; &amp; marks its access key (no other 0ptions item uses E).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;estaw...</translation>
     </message>
     <message>
         <source>Sound P&amp;ositions</source>
         <extracomment>0ptions menu item: each board button&apos;s sound heard from its column&apos;s place, left to right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Położenie dźwięków</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset: there is no home folder.</source>
         <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyczyścić listy mistrzów zestawu: nie ma folderu domowego.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset in %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyczyścić listy mistrzów zestawu w %1:
+%2</translation>
     </message>
     <message>
         <source>Sound positions on</source>
         <extracomment>Spoken by the screen reader as the Sound Positions item is ticked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Położenie dźwięków włączone</translation>
     </message>
     <message>
         <source>Sound positions off</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie dźwięków wyłączone</translation>
     </message>
     <message>
         <source>The sound positions could not be remembered in %1:
 %2</source>
         <extracomment>A message box: the sound positions choice could not be written; %1 the file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapamiętać położenia dźwięków w %1:
+%2</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: the board has no picture.</source>
         <extracomment>A message; %1 is the picture&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać obrazka %1: plansza jest bez obrazka.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved: there is no home folder.</source>
         <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać listy mistrzów zestawu: nie ma folderu domowego.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać listy mistrzów zestawu w %1:
+%2</translation>
     </message>
     <message>
         <source>The folder of the set %1 is gone (%2): the game&apos;s own set is played again.</source>
         <extracomment>A message; %1 is the set&apos;s name and %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Folder zestawu %1 zniknął (%2): gra znów używa własnego zestawu.</translation>
     </message>
     <message>
         <source>The game&apos;s own set is played again.</source>
         <extracomment>Follows the message that a set has too few sounds for the board chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra znów używa własnego zestawu.</translation>
     </message>
     <message>
         <source>The game&apos;s own set</source>
         <extracomment>The first row of the set window: the game&apos;s own sounds and pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Własny zestaw gry</translation>
     </message>
     <message>
         <source>24 sounds, 24 pictures. Boards: 12 and 48 buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>24 dźwięki, 24 obrazki. Plansze: 12 i 48 przycisków.</translation>
     </message>
     <message>
         <source>The set&apos;s folder %1 is gone.</source>
         <extracomment>A message; %1 is the set&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Folder zestawu %1 zniknął.</translation>
     </message>
     <message>
         <source>Loading the set %1...</source>
         <extracomment>The progress window while a set&apos;s sounds are read; %1 is the set&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie zestawu %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The progress window&apos;s button that stops loading a set; the game&apos;s set so far stays.</extracomment>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Some of the set %1 was left out:
 
 %2</source>
         <extracomment>A message; %1 is the set&apos;s name, then one line a file left out and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Część zestawu %1 pominięto:
+
+%2</translation>
     </message>
     <message>
         <source>%1: cannot be read; this set&apos;s champions are not kept</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file of the set&apos;s champions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można go odczytać; lista mistrzów tego zestawu nie jest zapisywana</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,10 @@ iguais e descubra a imagem escondida. Para jogar, inicie-o sem argumentos.</tran
              folder (see &quot;Make your own set&quot; in the README)
 </source>
         <extracomment>pairlet --help: what --set does, aligned with the lines above; keep &quot;--set NAME-OR-FOLDER&quot; and the README&apos;s section title &quot;Make your own set&quot; as they are, and lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --set NAME-OR-FOLDER
+             joga com um conjunto dos seus próprios sons e imagens: o nome
+             ou a pasta do conjunto (veja &quot;Make your own set&quot; no README)
+</translation>
     </message>
 </context>
 <context>
@@ -67,99 +70,99 @@ iguais e descubra a imagem escondida. Para jogar, inicie-o sem argumentos.</tran
     <message numerus="yes">
         <source>Player 1 has %n pair</source>
         <extracomment>The review key (F2), two players: player 1&apos;s pairs, e.g. &quot;Player 1 has 1 pair&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jogador 1 tem %n par</numerusform>
+            <numerusform>Jogador 1 tem %n pares</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 1 has %n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jogador 1 tem %n par</numerusform>
+            <numerusform>Jogador 1 tem %n pares</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 2 has %n pair</source>
         <extracomment>The review key (F2), two players: player 2&apos;s pairs, e.g. &quot;Player 2 has 1 pair&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jogador 2 tem %n par</numerusform>
+            <numerusform>Jogador 2 tem %n pares</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 2 has %n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jogador 2 tem %n par</numerusform>
+            <numerusform>Jogador 2 tem %n pares</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n click</source>
         <extracomment>The review key (F2), one player: the clicks so far, &quot;1 click&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clique</numerusform>
+            <numerusform>%n cliques</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n clicks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clique</numerusform>
+            <numerusform>%n cliques</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pair found</source>
         <extracomment>The review key (F2), one player: the pairs found so far, &quot;1 pair found&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n par encontrado</numerusform>
+            <numerusform>%n pares encontrados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n par encontrado</numerusform>
+            <numerusform>%n pares encontrados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %2, %n left.</source>
         <extracomment>The review key (F2), one player: %1 the clicks (&quot;12 clicks&quot;), %2 the pairs found (&quot;3 pairs found&quot;), %n the pairs still on the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2, falta %n.</numerusform>
+            <numerusform>%1, %2, faltam %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>Game over</source>
         <extracomment>The review key (F2), two players, once the game is over; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fim de jogo</translation>
     </message>
     <message>
         <source>Player 1 to play</source>
         <extracomment>The review key (F2), two players: whose turn it is; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vez do Jogador 1</translation>
     </message>
     <message>
         <source>Player 2 to play</source>
         <extracomment>The review key (F2), two players: whose turn it is; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vez do Jogador 2</translation>
     </message>
     <message>
         <source>no clues yet</source>
         <extracomment>The review key (F2), two players: no clue to the hidden picture is uncovered yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ainda nenhuma dica</translation>
     </message>
     <message>
         <source>clues: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dicas: %1</translation>
     </message>
     <message>
         <source>%1; %2, %3; %4.</source>
         <extracomment>The review key (F2), two players, one sentence: %1 whose turn (&quot;Player 2 to play&quot; or &quot;Game over&quot;), %2 and %3 both players&apos; pairs (&quot;Player 1 has 3 pairs&quot;), %4 the clues (&quot;clues: an animal&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2, %3; %4.</translation>
     </message>
 </context>
 <context>
@@ -276,17 +279,17 @@ iguais e descubra a imagem escondida. Para jogar, inicie-o sem argumentos.</tran
     <message numerus="yes">
         <source>Set %1: %n sounds, ready.</source>
         <extracomment>Said by the screen reader once a chosen set is loaded and dealt; %1 is the set&apos;s name, %n its number of different sounds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Conjunto %1: %n som, pronto.</numerusform>
+            <numerusform>Conjunto %1: %n sons, pronto.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <extracomment>The last line of the list of a set&apos;s problems; %n is how many more there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
         </translation>
     </message>
 </context>
@@ -509,27 +512,27 @@ iguais e descubra a imagem escondida. Para jogar, inicie-o sem argumentos.</tran
     <message>
         <source>CHOOSE A SET</source>
         <extracomment>Title of the window that picks the set of sounds and pictures played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ESCOLHA UM CONJUNTO</translation>
     </message>
     <message>
         <source>&amp;Sets of sounds and pictures:</source>
         <extracomment>Above the list of sets in the set window; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conjuntos de sons e imagens:</translation>
     </message>
     <message>
         <source>Sets</source>
         <extracomment>The screen reader&apos;s name of the list of sets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos</translation>
     </message>
     <message>
         <source>Play</source>
         <extracomment>The set window&apos;s button that plays the selected set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogar</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The set window&apos;s button that closes it without a change.</extracomment>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -537,62 +540,62 @@ iguais e descubra a imagem escondida. Para jogar, inicie-o sem argumentos.</tran
     <message>
         <source>cannot be opened</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the file could not be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser aberto</translation>
     </message>
     <message>
         <source>is empty</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>está vazio</translation>
     </message>
     <message>
         <source>cannot be decoded (not a sound file)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: it is not in a format the game reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser decodificado (não é um arquivo de som)</translation>
     </message>
     <message>
         <source>has no channels</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não tem canais</translation>
     </message>
     <message>
         <source>has too many channels</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tem canais demais</translation>
     </message>
     <message>
         <source>has an impossible sample rate</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: its sample rate is not a real one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tem uma taxa de amostragem impossível</translation>
     </message>
     <message>
         <source>is longer than an hour</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dura mais de uma hora</translation>
     </message>
     <message>
         <source>holds no sound (it may be truncated)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the file holds no samples (or is cut short).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não contém som (pode estar cortado)</translation>
     </message>
     <message>
         <source>is silent</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>só tem silêncio</translation>
     </message>
     <message>
         <source>was not read (the loading was stopped)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the player stopped the loading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi lido (o carregamento foi interrompido)</translation>
     </message>
     <message>
         <source>cannot be read (not enough memory)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser lido (memória insuficiente)</translation>
     </message>
     <message>
         <source>cannot be decoded (%1 is not installed)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded; %1 is a library&apos;s file name, e.g. libsndfile.so.1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser decodificado (%1 não está instalado)</translation>
     </message>
 </context>
 <context>
@@ -600,189 +603,189 @@ iguais e descubra a imagem escondida. Para jogar, inicie-o sem argumentos.</tran
     <message>
         <source>The set %1 cannot be played: the folder cannot be read.</source>
         <extracomment>A message when the set named on the command line or chosen before cannot be read; %1 is its folder and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível jogar com o conjunto %1: não foi possível ler a pasta.</translation>
     </message>
     <message>
         <source>The set %1 cannot be played: it holds no sound files.</source>
         <extracomment>A message; %1 is the set&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível jogar com o conjunto %1: ele não tem nenhum arquivo de som.</translation>
     </message>
     <message>
         <source>There is no set named %1: the game&apos;s own sounds are played.</source>
         <extracomment>A message when no set has this name; %1 is the name given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum conjunto chamado %1: são usados os sons do próprio jogo.</translation>
     </message>
     <message numerus="yes">
         <source>%n sound files</source>
         <extracomment>In the set window: how many sound files a set holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo de som</numerusform>
+            <numerusform>%n arquivos de som</numerusform>
         </translation>
     </message>
     <message>
         <source>Boards: 12 and 48 buttons.</source>
         <extracomment>In the set window: the set can deal both boards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiros: 12 e 48 botões.</translation>
     </message>
     <message>
         <source>Boards: 12 buttons (48 need 24 different sounds).</source>
         <extracomment>In the set window: the set can deal only the small board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiros: 12 botões (48 precisam de 24 sons diferentes).</translation>
     </message>
     <message>
         <source>Boards: none (12 buttons need 6 different sounds).</source>
         <extracomment>In the set window: the set cannot deal any board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiros: nenhum (12 botões precisam de 6 sons diferentes).</translation>
     </message>
     <message numerus="yes">
         <source>The set %1 has %n different sounds: a board of %2 buttons needs %3.</source>
         <extracomment>A message; %1 is the set&apos;s name, %n its number of different sounds, %2 the buttons of the board and %3 the sounds that board needs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O conjunto %1 tem %n som diferente: um tabuleiro de %2 botões precisa de %3.</numerusform>
+            <numerusform>O conjunto %1 tem %n sons diferentes: um tabuleiro de %2 botões precisa de %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot be played</source>
         <extracomment>Follows a sound file&apos;s name in the list of what a set left out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser tocado</translation>
     </message>
     <message numerus="yes">
         <source>, %n pictures</source>
         <extracomment>In the set window, after the sound files: how many pictures a set holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n imagem</numerusform>
+            <numerusform>, %n imagens</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 line %2: the line is longer than %3 characters</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the most characters a line may have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 linha %2: a linha tem mais de %3 caracteres</translation>
     </message>
     <message>
         <source>%1 line %2: the line is not UTF-8 text</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 linha %2: a linha não é texto UTF-8</translation>
     </message>
     <message>
         <source>%1 line %2: the line holds a control character</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 linha %2: a linha contém um caractere de controle</translation>
     </message>
     <message>
         <source>%1 line %2: a section&apos;s name must end with &apos;]&apos;</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number. &quot;]&quot; is written in the file as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 linha %2: o nome de uma seção precisa terminar com &apos;]&apos;</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot; is not a picture&apos;s file name</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the name written after &quot;picture&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 linha %2: &quot;%3&quot; não é o nome do arquivo de uma imagem</translation>
     </message>
     <message>
         <source>%1 line %2: more than %3 pictures</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the most pictures a set may describe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 linha %2: mais de %3 imagens</translation>
     </message>
     <message>
         <source>%1 line %2: unknown section [%3] (known: [set], [picture FILE])</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the section&apos;s name as written. The bracketed names are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 linha %2: seção desconhecida [%3] (conhecidas: [set], [picture FILE])</translation>
     </message>
     <message>
         <source>%1 line %2: expected key=value</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number. &quot;key=value&quot; is how a line of the file is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 linha %2: esperava-se key=value</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot;: a language is written key[de]</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key as written. &quot;key[de]&quot; is written in the file as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 linha %2: &quot;%3&quot;: um idioma se escreve key[de]</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot; comes before any [set] or [picture FILE] section</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key. The bracketed names are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 linha %2: &quot;%3&quot; vem antes de qualquer seção [set] ou [picture FILE]</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot; has no value</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 linha %2: &quot;%3&quot; não tem valor</translation>
     </message>
     <message>
         <source>%1 line %2: the set is named twice; the first name is kept</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 linha %2: o conjunto tem nome duas vezes; fica o primeiro nome</translation>
     </message>
     <message>
         <source>%1 line %2: unknown key &quot;%3&quot; in [set] (known: name, author, licence)</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key. &quot;[set]&quot; and the known keys are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 linha %2: chave desconhecida &quot;%3&quot; em [set] (conhecidas: name, author, licence)</translation>
     </message>
     <message>
         <source>%1 line %2: unknown key &quot;%3&quot; in a picture (known: answer, clue)</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key. The known keys are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 linha %2: chave desconhecida &quot;%3&quot; em uma imagem (conhecidas: answer, clue)</translation>
     </message>
     <message>
         <source>%1 line %2: more than %3 of &quot;%4&quot; for one picture</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 how many a picture may have, %4 the key (&quot;answer&quot; or &quot;clue&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 linha %2: mais de %3 &quot;%4&quot; para uma só imagem</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n more lines could not be read</source>
         <extracomment>The last line of the list of a set.ini&apos;s problems; %1 is the file (set.ini), %n how many more lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: não foi possível ler mais %n linha</numerusform>
+            <numerusform>%1: não foi possível ler mais %n linhas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: is larger than %2 KiB and was not read</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 its largest size in KiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: tem mais de %2 KiB e não foi lido</translation>
     </message>
     <message>
         <source>%1: %2; the set is read without it</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 why it cannot be read (the system&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; o conjunto é lido sem ele</translation>
     </message>
     <message>
         <source>%1: not a regular file; the set is read without it</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: não é um arquivo comum; o conjunto é lido sem ele</translation>
     </message>
     <message>
         <source>%1: is larger than %2 KiB; the set is read without it</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 its largest size in KiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: tem mais de %2 KiB; o conjunto é lido sem ele</translation>
     </message>
     <message>
         <source>%1: [picture %2] names no picture of the set</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the picture it describes, which is not in the set&apos;s folder. &quot;[picture ...]&quot; is written in the file as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: [picture %2] não corresponde a nenhuma imagem do conjunto</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is a file of the set, %2 why it cannot be read (the system&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: is larger than %2 MiB and was left out</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is a sound file or picture of the set, %2 the largest size of such a file in MiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: tem mais de %2 MiB e ficou de fora</translation>
     </message>
     <message>
         <source>%1: more than %2 sound files; the rest were left out</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the set&apos;s folder, %2 the most sound files a set may have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: mais de %2 arquivos de som; o resto ficou de fora</translation>
     </message>
     <message>
         <source>%1: more than %2 pictures; the rest were left out</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the set&apos;s folder, %2 the most pictures a set may have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: mais de %2 imagens; o resto ficou de fora</translation>
     </message>
 </context>
 <context>
@@ -858,7 +861,7 @@ iguais e descubra a imagem escondida. Para jogar, inicie-o sem argumentos.</tran
     <message>
         <source>new champion</source>
         <extracomment>The champions table: read after each cell of the row the game just filed, as the arrow keys walk to it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>novo campeão</translation>
     </message>
 </context>
 <context>
@@ -1028,98 +1031,103 @@ iguais e descubra a imagem escondida. Para jogar, inicie-o sem argumentos.</tran
     <message>
         <source>S&amp;et...</source>
         <extracomment>The last item of the 0ptions menu: opens the window that picks the set of sounds and pictures; &amp; marks its access key (no other 0ptions item uses E).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conjunto...</translation>
     </message>
     <message>
         <source>Sound P&amp;ositions</source>
         <extracomment>0ptions menu item: each board button&apos;s sound heard from its column&apos;s place, left to right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Posição dos sons</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset: there is no home folder.</source>
         <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível limpar o quadro de campeões do conjunto: não há pasta pessoal.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset in %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível limpar o quadro de campeões do conjunto em %1:
+%2</translation>
     </message>
     <message>
         <source>Sound positions on</source>
         <extracomment>Spoken by the screen reader as the Sound Positions item is ticked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posição dos sons ativada</translation>
     </message>
     <message>
         <source>Sound positions off</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição dos sons desativada</translation>
     </message>
     <message>
         <source>The sound positions could not be remembered in %1:
 %2</source>
         <extracomment>A message box: the sound positions choice could not be written; %1 the file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a posição dos sons em %1:
+%2</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: the board has no picture.</source>
         <extracomment>A message; %1 is the picture&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a imagem %1: o tabuleiro fica sem imagem.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved: there is no home folder.</source>
         <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o quadro de campeões do conjunto: não há pasta pessoal.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o quadro de campeões do conjunto em %1:
+%2</translation>
     </message>
     <message>
         <source>The folder of the set %1 is gone (%2): the game&apos;s own set is played again.</source>
         <extracomment>A message; %1 is the set&apos;s name and %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A pasta do conjunto %1 sumiu (%2): o conjunto do próprio jogo volta a ser usado.</translation>
     </message>
     <message>
         <source>The game&apos;s own set is played again.</source>
         <extracomment>Follows the message that a set has too few sounds for the board chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O conjunto do próprio jogo volta a ser usado.</translation>
     </message>
     <message>
         <source>The game&apos;s own set</source>
         <extracomment>The first row of the set window: the game&apos;s own sounds and pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O conjunto do próprio jogo</translation>
     </message>
     <message>
         <source>24 sounds, 24 pictures. Boards: 12 and 48 buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>24 sons, 24 imagens. Tabuleiros: 12 e 48 botões.</translation>
     </message>
     <message>
         <source>The set&apos;s folder %1 is gone.</source>
         <extracomment>A message; %1 is the set&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 do conjunto sumiu.</translation>
     </message>
     <message>
         <source>Loading the set %1...</source>
         <extracomment>The progress window while a set&apos;s sounds are read; %1 is the set&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carregando o conjunto %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The progress window&apos;s button that stops loading a set; the game&apos;s set so far stays.</extracomment>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Some of the set %1 was left out:
 
 %2</source>
         <extracomment>A message; %1 is the set&apos;s name, then one line a file left out and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parte do conjunto %1 ficou de fora:
+
+%2</translation>
     </message>
     <message>
         <source>%1: cannot be read; this set&apos;s champions are not kept</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file of the set&apos;s champions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: não pode ser lido; o quadro de campeões deste conjunto não é guardado</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,10 @@ and uncover the hidden picture. Start it without arguments to play.</source>
              folder (see &quot;Make your own set&quot; in the README)
 </source>
         <extracomment>pairlet --help: what --set does, aligned with the lines above; keep &quot;--set NAME-OR-FOLDER&quot; and the README&apos;s section title &quot;Make your own set&quot; as they are, and lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --set NAME-OR-FOLDER
+             用你自己的声音图画集来玩：给出集的名称或文件夹
+             （见 README 中的“Make your own set”）
+</translation>
     </message>
 </context>
 <context>
@@ -67,90 +70,90 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message numerus="yes">
         <source>Player 1 has %n pair</source>
         <extracomment>The review key (F2), two players: player 1&apos;s pairs, e.g. &quot;Player 1 has 1 pair&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>玩家 1 有 %n 对</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 1 has %n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>玩家 1 有 %n 对</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 2 has %n pair</source>
         <extracomment>The review key (F2), two players: player 2&apos;s pairs, e.g. &quot;Player 2 has 1 pair&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>玩家 2 有 %n 对</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Player 2 has %n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>玩家 2 有 %n 对</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n click</source>
         <extracomment>The review key (F2), one player: the clicks so far, &quot;1 click&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 次点击</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n clicks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 次点击</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pair found</source>
         <extracomment>The review key (F2), one player: the pairs found so far, &quot;1 pair found&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已找到 %n 对</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已找到 %n 对</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %2, %n left.</source>
         <extracomment>The review key (F2), one player: %1 the clicks (&quot;12 clicks&quot;), %2 the pairs found (&quot;3 pairs found&quot;), %n the pairs still on the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1，%2，还剩 %n 对。</numerusform>
         </translation>
     </message>
     <message>
         <source>Game over</source>
         <extracomment>The review key (F2), two players, once the game is over; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>游戏结束</translation>
     </message>
     <message>
         <source>Player 1 to play</source>
         <extracomment>The review key (F2), two players: whose turn it is; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>轮到玩家 1</translation>
     </message>
     <message>
         <source>Player 2 to play</source>
         <extracomment>The review key (F2), two players: whose turn it is; the pairs follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>轮到玩家 2</translation>
     </message>
     <message>
         <source>no clues yet</source>
         <extracomment>The review key (F2), two players: no clue to the hidden picture is uncovered yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>还没有提示</translation>
     </message>
     <message>
         <source>clues: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：%1</translation>
     </message>
     <message>
         <source>%1; %2, %3; %4.</source>
         <extracomment>The review key (F2), two players, one sentence: %1 whose turn (&quot;Player 2 to play&quot; or &quot;Game over&quot;), %2 and %3 both players&apos; pairs (&quot;Player 1 has 3 pairs&quot;), %4 the clues (&quot;clues: an animal&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1；%2，%3；%4。</translation>
     </message>
 </context>
 <context>
@@ -267,15 +270,15 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message numerus="yes">
         <source>Set %1: %n sounds, ready.</source>
         <extracomment>Said by the screen reader once a chosen set is loaded and dealt; %1 is the set&apos;s name, %n its number of different sounds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>声音图画集 %1：%n 种声音，已就绪。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <extracomment>The last line of the list of a set&apos;s problems; %n is how many more there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>还有 %n 个问题</numerusform>
         </translation>
     </message>
 </context>
@@ -491,27 +494,27 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>CHOOSE A SET</source>
         <extracomment>Title of the window that picks the set of sounds and pictures played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>选择声音图画集</translation>
     </message>
     <message>
         <source>&amp;Sets of sounds and pictures:</source>
         <extracomment>Above the list of sets in the set window; &amp; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>声音图画集(&amp;S)：</translation>
     </message>
     <message>
         <source>Sets</source>
         <extracomment>The screen reader&apos;s name of the list of sets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>声音图画集</translation>
     </message>
     <message>
         <source>Play</source>
         <extracomment>The set window&apos;s button that plays the selected set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The set window&apos;s button that closes it without a change.</extracomment>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -519,62 +522,62 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>cannot be opened</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the file could not be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法打开</translation>
     </message>
     <message>
         <source>is empty</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>是空的</translation>
     </message>
     <message>
         <source>cannot be decoded (not a sound file)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: it is not in a format the game reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法解码（不是声音文件）</translation>
     </message>
     <message>
         <source>has no channels</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有声道</translation>
     </message>
     <message>
         <source>has too many channels</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>声道太多</translation>
     </message>
     <message>
         <source>has an impossible sample rate</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: its sample rate is not a real one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>采样率不合理</translation>
     </message>
     <message>
         <source>is longer than an hour</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>长度超过一小时</translation>
     </message>
     <message>
         <source>holds no sound (it may be truncated)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the file holds no samples (or is cut short).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不含声音（可能被截断了）</translation>
     </message>
     <message>
         <source>is silent</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有声音</translation>
     </message>
     <message>
         <source>was not read (the loading was stopped)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded: the player stopped the loading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未读取（加载已停止）</translation>
     </message>
     <message>
         <source>cannot be read (not enough memory)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取（内存不足）</translation>
     </message>
     <message>
         <source>cannot be decoded (%1 is not installed)</source>
         <extracomment>Follows a sound file&apos;s name where a set is loaded; %1 is a library&apos;s file name, e.g. libsndfile.so.1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法解码（未安装 %1）</translation>
     </message>
 </context>
 <context>
@@ -582,185 +585,185 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>The set %1 cannot be played: the folder cannot be read.</source>
         <extracomment>A message when the set named on the command line or chosen before cannot be read; %1 is its folder and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法使用声音图画集 %1：无法读取文件夹。</translation>
     </message>
     <message>
         <source>The set %1 cannot be played: it holds no sound files.</source>
         <extracomment>A message; %1 is the set&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法使用声音图画集 %1：其中没有声音文件。</translation>
     </message>
     <message>
         <source>There is no set named %1: the game&apos;s own sounds are played.</source>
         <extracomment>A message when no set has this name; %1 is the name given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有名为 %1 的声音图画集：将使用游戏自带的声音。</translation>
     </message>
     <message numerus="yes">
         <source>%n sound files</source>
         <extracomment>In the set window: how many sound files a set holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个声音文件</numerusform>
         </translation>
     </message>
     <message>
         <source>Boards: 12 and 48 buttons.</source>
         <extracomment>In the set window: the set can deal both boards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>棋盘：12 个和 48 个按钮。</translation>
     </message>
     <message>
         <source>Boards: 12 buttons (48 need 24 different sounds).</source>
         <extracomment>In the set window: the set can deal only the small board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>棋盘：12 个按钮（48 个按钮需要 24 种不同的声音）。</translation>
     </message>
     <message>
         <source>Boards: none (12 buttons need 6 different sounds).</source>
         <extracomment>In the set window: the set cannot deal any board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>棋盘：无（12 个按钮需要 6 种不同的声音）。</translation>
     </message>
     <message numerus="yes">
         <source>The set %1 has %n different sounds: a board of %2 buttons needs %3.</source>
         <extracomment>A message; %1 is the set&apos;s name, %n its number of different sounds, %2 the buttons of the board and %3 the sounds that board needs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>声音图画集 %1 只有 %n 种不同的声音：%2 个按钮的棋盘需要 %3 种。</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot be played</source>
         <extracomment>Follows a sound file&apos;s name in the list of what a set left out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法播放</translation>
     </message>
     <message numerus="yes">
         <source>, %n pictures</source>
         <extracomment>In the set window, after the sound files: how many pictures a set holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>，%n 幅图画</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 line %2: the line is longer than %3 characters</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the most characters a line may have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行：该行超过 %3 个字符</translation>
     </message>
     <message>
         <source>%1 line %2: the line is not UTF-8 text</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行：该行不是 UTF-8 文本</translation>
     </message>
     <message>
         <source>%1 line %2: the line holds a control character</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行：该行含有控制字符</translation>
     </message>
     <message>
         <source>%1 line %2: a section&apos;s name must end with &apos;]&apos;</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number. &quot;]&quot; is written in the file as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行：节名必须以 &apos;]&apos; 结尾</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot; is not a picture&apos;s file name</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the name written after &quot;picture&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行：“%3”不是图画的文件名</translation>
     </message>
     <message>
         <source>%1 line %2: more than %3 pictures</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the most pictures a set may describe.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行：图画超过 %3 幅</translation>
     </message>
     <message>
         <source>%1 line %2: unknown section [%3] (known: [set], [picture FILE])</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the section&apos;s name as written. The bracketed names are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行：未知的节 [%3]（已知的有：[set]、[picture FILE]）</translation>
     </message>
     <message>
         <source>%1 line %2: expected key=value</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number. &quot;key=value&quot; is how a line of the file is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行：应为 key=value</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot;: a language is written key[de]</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key as written. &quot;key[de]&quot; is written in the file as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行：“%3”：语言应写作 key[de]</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot; comes before any [set] or [picture FILE] section</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key. The bracketed names are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行：“%3”出现在所有 [set] 或 [picture FILE] 节之前</translation>
     </message>
     <message>
         <source>%1 line %2: &quot;%3&quot; has no value</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行：“%3”没有值</translation>
     </message>
     <message>
         <source>%1 line %2: the set is named twice; the first name is kept</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行：声音图画集的名称写了两次；保留第一个</translation>
     </message>
     <message>
         <source>%1 line %2: unknown key &quot;%3&quot; in [set] (known: name, author, licence)</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key. &quot;[set]&quot; and the known keys are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行：[set] 中有未知的键“%3”（已知的有：name、author、licence）</translation>
     </message>
     <message>
         <source>%1 line %2: unknown key &quot;%3&quot; in a picture (known: answer, clue)</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 the key. The known keys are written in the file as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行：图画中有未知的键“%3”（已知的有：answer、clue）</translation>
     </message>
     <message>
         <source>%1 line %2: more than %3 of &quot;%4&quot; for one picture</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the line&apos;s number, %3 how many a picture may have, %4 the key (&quot;answer&quot; or &quot;clue&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行：一幅图画的“%4”超过 %3 个</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n more lines could not be read</source>
         <extracomment>The last line of the list of a set.ini&apos;s problems; %1 is the file (set.ini), %n how many more lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1：另有 %n 行无法读取</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: is larger than %2 KiB and was not read</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 its largest size in KiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：大于 %2 KiB，未读取</translation>
     </message>
     <message>
         <source>%1: %2; the set is read without it</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 why it cannot be read (the system&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2；读取声音图画集时略过了它</translation>
     </message>
     <message>
         <source>%1: not a regular file; the set is read without it</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：不是普通文件；读取声音图画集时略过了它</translation>
     </message>
     <message>
         <source>%1: is larger than %2 KiB; the set is read without it</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 its largest size in KiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：大于 %2 KiB；读取声音图画集时略过了它</translation>
     </message>
     <message>
         <source>%1: [picture %2] names no picture of the set</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file (set.ini), %2 the picture it describes, which is not in the set&apos;s folder. &quot;[picture ...]&quot; is written in the file as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：[picture %2] 没有对应声音图画集中的任何图画</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is a file of the set, %2 why it cannot be read (the system&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>%1: is larger than %2 MiB and was left out</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is a sound file or picture of the set, %2 the largest size of such a file in MiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：大于 %2 MiB，已略过</translation>
     </message>
     <message>
         <source>%1: more than %2 sound files; the rest were left out</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the set&apos;s folder, %2 the most sound files a set may have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：声音文件超过 %2 个；其余的已略过</translation>
     </message>
     <message>
         <source>%1: more than %2 pictures; the rest were left out</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the set&apos;s folder, %2 the most pictures a set may have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：图画超过 %2 幅；其余的已略过</translation>
     </message>
 </context>
 <context>
@@ -836,7 +839,7 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>new champion</source>
         <extracomment>The champions table: read after each cell of the row the game just filed, as the arrow keys walk to it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>新冠军</translation>
     </message>
 </context>
 <context>
@@ -1006,98 +1009,103 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     <message>
         <source>S&amp;et...</source>
         <extracomment>The last item of the 0ptions menu: opens the window that picks the set of sounds and pictures; &amp; marks its access key (no other 0ptions item uses E).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>声音图画集...(&amp;E)</translation>
     </message>
     <message>
         <source>Sound P&amp;ositions</source>
         <extracomment>0ptions menu item: each board button&apos;s sound heard from its column&apos;s place, left to right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>声音位置(&amp;O)</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset: there is no home folder.</source>
         <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法清空该声音图画集的冠军榜：没有主文件夹。</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset in %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %1 中清空该声音图画集的冠军榜：
+%2</translation>
     </message>
     <message>
         <source>Sound positions on</source>
         <extracomment>Spoken by the screen reader as the Sound Positions item is ticked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>声音位置已开启</translation>
     </message>
     <message>
         <source>Sound positions off</source>
-        <translation type="unfinished"></translation>
+        <translation>声音位置已关闭</translation>
     </message>
     <message>
         <source>The sound positions could not be remembered in %1:
 %2</source>
         <extracomment>A message box: the sound positions choice could not be written; %1 the file, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %1 中记住声音位置：
+%2</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: the board has no picture.</source>
         <extracomment>A message; %1 is the picture&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图画 %1：棋盘上没有图画。</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved: there is no home folder.</source>
         <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法保存该声音图画集的冠军榜：没有主文件夹。</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将该声音图画集的冠军榜保存到 %1：
+%2</translation>
     </message>
     <message>
         <source>The folder of the set %1 is gone (%2): the game&apos;s own set is played again.</source>
         <extracomment>A message; %1 is the set&apos;s name and %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>声音图画集 %1 的文件夹不见了（%2）：重新使用游戏自带的声音图画集。</translation>
     </message>
     <message>
         <source>The game&apos;s own set is played again.</source>
         <extracomment>Follows the message that a set has too few sounds for the board chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>重新使用游戏自带的声音图画集。</translation>
     </message>
     <message>
         <source>The game&apos;s own set</source>
         <extracomment>The first row of the set window: the game&apos;s own sounds and pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>游戏自带的声音图画集</translation>
     </message>
     <message>
         <source>24 sounds, 24 pictures. Boards: 12 and 48 buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>24 个声音，24 幅图画。棋盘：12 个和 48 个按钮。</translation>
     </message>
     <message>
         <source>The set&apos;s folder %1 is gone.</source>
         <extracomment>A message; %1 is the set&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>声音图画集的文件夹 %1 不见了。</translation>
     </message>
     <message>
         <source>Loading the set %1...</source>
         <extracomment>The progress window while a set&apos;s sounds are read; %1 is the set&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在加载声音图画集 %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The progress window&apos;s button that stops loading a set; the game&apos;s set so far stays.</extracomment>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Some of the set %1 was left out:
 
 %2</source>
         <extracomment>A message; %1 is the set&apos;s name, then one line a file left out and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>声音图画集 %1 中有一部分被略过了：
+
+%2</translation>
     </message>
     <message>
         <source>%1: cannot be read; this set&apos;s champions are not kept</source>
         <extracomment>A line of the list of a set&apos;s problems; %1 is the file of the set&apos;s champions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：无法读取；不会保存此声音图画集的冠军榜</translation>
     </message>
 </context>
 <context>

@@ -747,7 +747,6 @@ void MainWindow::loadSet(SoundSet set) {
     const int buttons = game_->layout().buttons;
     const QString name = QString::fromStdString(set.name(PlayerLanguage()));
     if (static_cast<int>(set.sounds.size()) < buttons / 2) {
-        //: Follows the message that a set has too few sounds for the board played.
         messages_.info(this, TooFewSounds(name, static_cast<int>(set.sounds.size()), buttons), informationTitle());
         return;
     }

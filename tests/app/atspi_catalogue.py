@@ -7,8 +7,13 @@ gives a message's finished translation, or the source where there is none
 yet (as Qt does); `missing` collects those, so a run can say how much of
 what it heard was checked in the language.
 """
+import os
 import re
+import sys
 import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from translations import text_of  # noqa: E402
 
 
 def plural_form(lang, n):
@@ -37,20 +42,8 @@ def plural_form(lang, n):
     return 0 if n == 1 else 1
 
 
-def _text(element):
-    """An element's text, with <byte value="xd"/> (a control character XML
-    cannot carry) put back."""
-    if element is None:
-        return ""
-    out = element.text or ""
-    for child in element:
-        if child.tag == "byte":
-            v = child.get("value", "0")
-            out += chr(int(v[1:], 16) if v.startswith("x") else int(v))
-        else:
-            out += _text(child)
-        out += child.tail or ""
-    return out
+# The catalogues are read as the translators' tool reads them.
+_text = text_of
 
 
 class Catalogue:

@@ -401,14 +401,14 @@ def check(ear):
         raise Failed("the window does not read the new row: %r" % table["description"])
     # The arrow keys walk the table cell by cell (a screen reader reads the
     # row it comes to); the first goes to the new champion's, which is marked.
-    new = "new champion"
+    new = T.text("new champion", "pairlet::ChampionsGrid")
     walk = [("Down", "3", new), ("Right", "Kay", new), ("Right", str(clicks), new),
             ("Up", "11", ""), ("Up", "10", ""), ("Left", "Ann", ""), ("Down", "Bea", "")]
     for k, name, mark in walk:
         key(k)
-        heard = ear.next_focus()
-        if heard != "table cell|%s|%s" % (name, mark):
-            raise Failed("%s in the champions table went to %r, not %r" % (k, heard, name))
+        reached = ear.next_focus()
+        if reached != "table cell|%s|%s" % (name, mark):
+            raise Failed("%s in the champions table went to %r, not %r" % (k, reached, name))
     print("table walked:", [w[1] for w in walk], flush=True)
     key("Return")
     ear.focus_on(focus_pattern("push button", "New Game"))
