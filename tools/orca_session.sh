@@ -182,7 +182,8 @@ now() { date +%s.%N; }
 # org.a11y.Bus is D-Bus activated (at-spi-bus-launcher); asking for its
 # address starts it and the accessibility bus; registryd follows by activation.
 ok=0
-for _ in $(seq 1 50); do
+# Up to 30 s: a loaded machine (a whole test suite beside it) is slow to start it.
+for _ in $(seq 1 150); do
     if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >"$W/atspi.log" 2>&1; then ok=1; break; fi
     sleep 0.2
 done
@@ -316,7 +317,7 @@ trap 'exit 130' INT TERM
 # --- Xvfb on a display number it picks itself ------------------------------
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$W/display" >"$W/xvfb.log" 2>&1 &
 XPID=$!
-for _ in $(seq 1 50); do [ -s "$W/display" ] && break; sleep 0.1; done
+for _ in $(seq 1 200); do [ -s "$W/display" ] && break; sleep 0.1; done  # up to 20 s
 DNUM=$(tr -dc 0-9 <"$W/display")
 [ -n "$DNUM" ] || { echo "orca_session.sh: Xvfb did not start" >&2; cat "$W/xvfb.log" >&2; exit 4; }
 
