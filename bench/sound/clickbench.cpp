@@ -92,6 +92,11 @@ std::string spread(const std::vector<double>& ms) {
     return out;
 }
 
+std::string readFileBytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), {});
+}
+
 // 16-bit mono 22050 Hz WAV samples; empty if the file is in another format.
 std::vector<int16_t> readWav(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -116,6 +121,64 @@ std::vector<int16_t> readWav(const std::string& path) {
         p += 8 + len + (len & 1);
     }
     return {};
+}
+
+// The sounds a set plays, as the program's loader shaped them and keeps them
+// (BENCH_CLIPS: its cache folder, NAME.vN.pcm: "PLTSOUND", version, count,
+// then count 16-bit samples). These are the samples the program hands the
+// server, so the recording is compared with them, not with the files they
+// were made from: trimming and fading move a sound's first sample. A name
+// list (BENCH_CLIP_NAMES, "HASH  PATH" lines as sha256sum prints them) names
+// each by its file.
+void readClips(const std::string& dir, std::vector<std::vector<int16_t>>& out, std::vector<std::string>& names) {
+    std::map<std::string, std::string> byHash;
+    if (const char* list = getenv("BENCH_CLIP_NAMES")) {
+        std::istringstream in(readFileBytes(list));
+        for (std::string hash, path; in >> hash >> path;) byHash[hash] = path.substr(path.rfind('/') + 1);
+    }
+    FILE* ls = popen(("ls " + dir).c_str(), "r");
+    if (!ls) return;
+    char line[512];
+    while (fgets(line, sizeof line, ls)) {
+        const std::string file(line, strcspn(line, "\n"));
+        const std::string b = readFileBytes(dir + "/" + file);
+        if (b.size() < 16 || b.compare(0, 8, "PLTSOUND") != 0) continue;
+        uint32_t count;
+        std::memcpy(&count, b.data() + 12, 4);
+        if (b.size() != 16 + size_t(count) * 2 || count == 0) continue;
+        std::vector<int16_t> s(count);
+        std::memcpy(s.data(), b.data() + 16, size_t(count) * 2);
+        const std::string hash = file.substr(0, file.find('.'));
+        out.push_back(std::move(s));
+        names.push_back("clip " + (byHash.count(hash) ? byHash[hash] : hash.substr(0, 8)));
+    }
+    pclose(ls);
+}
+
+// The recording against what was sent, sample by sample from the matched
+// start: where the recording first holds the sound exactly (32 samples in a
+// row within 2 of it) against the sound's first nonzero sample, and how many
+// samples differ from there on. The null sink at the sounds' own rate and
+// format passes them bit for bit.
+struct Exact {
+    long head = 0;           // samples of the sound's start the recording lacks (0: none)
+    size_t differ = 0, compared = 0;
+};
+Exact exactness(const std::vector<int16_t>& rec, size_t at, const std::vector<int16_t>& ref, size_t limit) {
+    Exact e;
+    limit = std::min(limit, rec.size());
+    const size_t n = at < limit ? std::min(ref.size(), limit - at) : 0;
+    size_t nz = 0;
+    while (nz < n && ref[nz] == 0) ++nz;
+    size_t from = nz, run = 0;
+    for (size_t k = nz; k < n && run < 32; ++k) {
+        run = std::abs(int(rec[at + k]) - int(ref[k])) <= 2 ? run + 1 : 0;
+        if (run == 1) from = k;
+    }
+    e.head = long(from) - long(nz);
+    for (size_t k = from; k < n; ++k, ++e.compared)
+        if (std::abs(int(rec[at + k]) - int(ref[k])) > 2) ++e.differ;
+    return e;
 }
 
 // The monitor of the null sink, sample by sample, with the time each sample
@@ -322,8 +385,11 @@ pid_t spawnArgs(std::vector<std::string> args, int outFd = -1, bool program = fa
     pid_t pid = fork();
     if (pid == 0) {
         if (program && !programServer.empty()) setenv("PULSE_SERVER", programServer.c_str(), 1);
-        // BENCH_PROGRAM_ENV=NAME=VALUE: one variable for the program alone (not the recorder).
-        if (const char* e = getenv("BENCH_PROGRAM_ENV")) putenv(strdup(e));
+        // BENCH_PROGRAM_ENV="NAME=VALUE ...": variables for the program alone (not the recorder), split at blanks.
+        if (const char* e = getenv("BENCH_PROGRAM_ENV")) {
+            std::istringstream vars(e);
+            for (std::string v; vars >> v;) putenv(strdup(v.c_str()));
+        }
         if (outFd >= 0) dup2(outFd, 1);
         // The bench's own real-time priority is not the program's.
         sched_param normal{};
@@ -652,19 +718,50 @@ int soundBench(const std::string& self, const std::string& program, const std::s
     for (size_t i = 0; i < clicks.size(); ++i)
         clicks[i].limit = rec.indexAt(clicks[i].until > 0 ? clicks[i].until : clicks[i + 1].at);
     std::vector<double> lat;
-    int gaps = 0, missing = 0;
+    int gaps = 0, missing = 0, missingByFile = 0, headless = 0, inexact = 0;
     double worstGap = 0;
+    // A set's clicks are matched with what the program sends (its loader's
+    // cache); how the files themselves would have matched is shown beside.
+    std::vector<std::vector<int16_t>> clips;
+    std::vector<std::string> clipNames;
+    if (const char* dir = getenv("BENCH_CLIPS")) {
+        readClips(dir, clips, clipNames);
+        std::printf("matched with the %zu sounds the program's loader shaped (%s)\n", clips.size(), dir);
+    }
+    const auto& refs = clips.empty() ? wavs : clips;
+    const auto& refNames = clips.empty() ? names : clipNames;
     for (auto& c : clicks) {
-        Match m = findSound(s, rec.indexAt(c.at - 0.002), kRate / 3, wavs);
-        if (m.wav < 0 || m.score < 0.9) { ++missing; continue; }
+        const size_t from = rec.indexAt(c.at - 0.002);
+        Match m = findSound(s, from, kRate / 3, refs);
+        Match byFile = clips.empty() ? m : findSound(s, from, kRate / 3, wavs);
+        if (!clips.empty() && (byFile.wav < 0 || byFile.score < 0.9)) ++missingByFile;
+        if (m.wav < 0 || m.score < 0.9) {
+            ++missing;
+            std::printf("  click: no sound found (best %s, match %.3f)\n", m.wav < 0 ? "none" : refNames[size_t(m.wav)].c_str(),
+                        m.score);
+            continue;
+        }
         double ms = 1000 * (rec.timeOf(m.at) - c.at - loop);
         lat.push_back(ms);
-        Gap g = gapsIn(s, m, wavs[size_t(m.wav)], c.limit);
+        const auto& ref = refs[size_t(m.wav)];
+        Gap g = gapsIn(s, m, ref, c.limit);
         if (g.extraMs > 1.0 || g.longestMs > 0) {
             ++gaps;
             worstGap = std::max({worstGap, g.extraMs, g.longestMs});
         }
-        std::printf("  click: %s %.2f ms (match %.3f)", names[size_t(m.wav)].c_str(), ms, m.score);
+        const Exact e = exactness(s, m.at, ref, c.limit);
+        if (e.head != 0) ++headless;
+        if (e.differ) ++inexact;
+        std::printf("  click: %s %.2f ms (match %.3f); as sent: %s, %zu of %zu samples differ", refNames[size_t(m.wav)].c_str(),
+                    ms, m.score, e.head ? ("first " + std::to_string(e.head) + " samples missing").c_str() : "whole start",
+                    e.differ, e.compared);
+        if (!clips.empty())
+            std::printf("; by its file: %s", byFile.wav < 0 || byFile.score < 0.9
+                                                 ? ("NOT FOUND (best match " + std::to_string(byFile.score).substr(0, 5) + ")").c_str()
+                                                 : (names[size_t(byFile.wav)] + " " +
+                                                    std::to_string(1000.0 * (double(byFile.at) - double(m.at)) / kRate).substr(0, 6) +
+                                                    " ms from the sent start")
+                                                       .c_str());
         if (g.extraMs > 1.0 || g.longestMs > 0) std::printf(" GAP: %.1f ms late end, longest silence %.1f ms", g.extraMs, g.longestMs);
         std::printf("\n");
     }
@@ -675,6 +772,11 @@ int soundBench(const std::string& self, const std::string& program, const std::s
     std::printf("  the references again: bare client %s; paplay %s\n", spread(bare).c_str(), spread(paplay).c_str());
     std::printf("sounds with gaps: %d of %zu (longest %.1f ms); clicks with no sound found: %d\n", gaps, lat.size(),
                 worstGap, missing);
+    std::printf("as sent, sample by sample: %d of %zu sounds lack their first samples, %d differ anywhere after\n", headless,
+                lat.size(), inexact);
+    if (!clips.empty())
+        std::printf("matched with the set's files instead of what was sent: %d of %zu clicks not found\n", missingByFile,
+                    clicks.size());
 #ifdef CLICKBENCH_FLOOD
     if (relay) {
         // Click to the sound's first samples reaching the relay (the server's door).
@@ -744,6 +846,131 @@ int soundBench(const std::string& self, const std::string& program, const std::s
                     cutLat.size(), median(cutLat), *std::max_element(cutLat.begin(), cutLat.end()), median(tails),
                     *std::max_element(tails.begin(), tails.end()));
     }
+    return missing ? 1 : 0;
+}
+
+// Which of a set's decoding libraries the program has mapped (/proc/PID/maps):
+// they are loaded only when a file is not in the cache.
+std::string setLibrariesMapped(pid_t pid) {
+    const std::string maps = readFile("/proc/" + std::to_string(pid) + "/maps");
+    std::string out;
+    for (const char* lib : {"libsndfile.so", "libsamplerate.so", "libebur128.so"})
+        if (maps.find(lib) != std::string::npos) out += std::string(out.empty() ? "" : ", ") + lib;
+    return out.empty() ? "none of libsndfile, libsamplerate, libebur128" : out;
+}
+
+// Whether the program's window answers while a set loads, from outside: a
+// window manager's _NET_WM_PING, which Qt answers from the main thread's
+// event loop (a desktop calls a window "not responding" when it does not).
+// The load is followed through /proc/PID/fd: from the board window mapped
+// (the set starts loading then) to the last of the set's files closed.
+struct Pinger {
+    Window w;
+    Atom protocols = XInternAtom(dpy, "WM_PROTOCOLS", False), ping = XInternAtom(dpy, "_NET_WM_PING", False);
+    long next = 1;
+    std::map<long, double> sent;
+    std::vector<std::pair<double, double>> answers;  // sent at, ms to the answer
+    void send() {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w;
+        e.xclient.message_type = protocols;
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = long(ping);
+        e.xclient.data.l[1] = next;
+        e.xclient.data.l[2] = long(w);
+        XSendEvent(dpy, w, False, NoEventMask, &e);
+        XFlush(dpy);
+        sent[next++] = now();
+    }
+    void take() {
+        while (XPending(dpy)) {
+            XEvent e;
+            XNextEvent(dpy, &e);
+            if (e.type != ClientMessage || Atom(e.xclient.data.l[0]) != ping) continue;
+            auto it = sent.find(e.xclient.data.l[1]);
+            if (it == sent.end()) continue;
+            answers.push_back({it->second, 1000 * (now() - it->second)});
+            sent.erase(it);
+        }
+    }
+    // Pings not answered yet, as answers of their age so far.
+    std::vector<double> late(double t) const {
+        std::vector<double> ms;
+        for (auto& [n, at] : sent) ms.push_back(1000 * (t - at));
+        return ms;
+    }
+};
+
+// How many of the set's files the program holds open.
+int openSetFiles(pid_t pid, const std::string& setDir) {
+    const std::string dir = "/proc/" + std::to_string(pid) + "/fd/";
+    int n = 0;
+    for (int fd = 0; fd < 64; ++fd) {
+        char target[4096];
+        const ssize_t len = readlink((dir + std::to_string(fd)).c_str(), target, sizeof target - 1);
+        if (len > 0 && std::string(target, size_t(len)).compare(0, setDir.size(), setDir) == 0) ++n;
+    }
+    return n;
+}
+
+int loadBench(const std::string& program, const std::string& setDir, int runs) {
+    for (int r = 0; r < runs; ++r) {
+        const double start = now();
+        pid_t pid = spawn(program);
+        Window intro = waitMapped(10);
+        if (!intro) { std::fprintf(stderr, "no intro window\n"); return 1; }
+        sleepFor(1.0);
+        int x, y;
+        windowOrigin(intro, x, y);
+        click(x + 24 + 144, y + 85 + 16);  // CONTINUE: the set starts loading with the board
+        double boardAt = 0;
+        Window board = waitMapped(5, &boardAt);
+        if (!board) { std::fprintf(stderr, "no board window\n"); return 1; }
+        Pinger p{board};
+        double firstOpen = 0, lastOpen = 0;
+        // Every 10 ms a ping; the load is over once no set file has been open for 1.5 s.
+        double nextPing = now();
+        while (now() - boardAt < 120) {
+            const double t = now();
+            if (openSetFiles(pid, setDir) > 0) {
+                if (!firstOpen) firstOpen = t;
+                lastOpen = t;
+            }
+            if (t >= nextPing) p.send(), nextPing = t + 0.01;
+            p.take();
+            if (lastOpen && t - lastOpen > 1.5) break;
+            if (!lastOpen && t - boardAt > 10) break;  // nothing read at all
+            sleepFor(0.0005);
+        }
+        const double loadEnd = lastOpen;
+        // The same pings for 3 s with nothing loading, for comparison.
+        const double quietFrom = now();
+        while (now() - quietFrom < 3) {
+            if (now() >= nextPing) p.send(), nextPing = now() + 0.01;
+            p.take();
+            sleepFor(0.0005);
+        }
+        sleepFor(0.2);
+        p.take();
+        std::vector<double> during, quiet;
+        for (auto [at, ms] : p.answers) (at <= loadEnd ? during : quiet).push_back(ms);
+        for (double ms : p.late(now())) during.push_back(ms);  // never answered: counted as late as they are
+        const std::string libs = setLibrariesMapped(pid);
+        end(pid);
+        if (!firstOpen) {
+            std::printf("start %d: the program read none of the set's files\n", r + 1);
+            continue;
+        }
+        std::printf("start %d (%s): board mapped %.0f ms after the start; set files read from %.0f to %.0f ms after the "
+                    "board: load %.0f ms\n",
+                    r + 1, r == 0 ? "first load, empty cache" : "cached", 1000 * (boardAt - start),
+                    1000 * (firstOpen - boardAt), 1000 * (loadEnd - boardAt), 1000 * (loadEnd - firstOpen));
+        std::printf("  window's answer to a ping while loading: %s; after, idle: %s\n", spread(during).c_str(),
+                    spread(quiet).c_str());
+        std::printf("  mapped once loaded: %s\n", libs.c_str());
+        sleepFor(0.5);
+    }
     return 0;
 }
 
@@ -758,6 +985,7 @@ int startupBench(const std::string& program, const std::string& bare, int runs) 
             std::string st = readFile("/proc/" + std::to_string(pid) + "/status");
             sleepFor(2.0);
             std::string st2 = readFile("/proc/" + std::to_string(pid) + "/status");
+            if (k == 1 && r == 0) std::printf("program's set libraries mapped 2 s after its window: %s\n", setLibrariesMapped(pid).c_str());
             end(pid);
             if (!w) { std::fprintf(stderr, "no window from %s\n", progs[k].c_str()); return 1; }
             t[k].push_back(1000 * (mapped - start));
@@ -822,5 +1050,6 @@ int main(int argc, char** argv) {
     }
 #endif
     if (mode == "startup") return startupBench(argv[2], argv[3], std::atoi(argv[4]));
+    if (mode == "load") return loadBench(argv[2], argv[3], std::atoi(argv[4]));
     return 2;
 }
