@@ -31,6 +31,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 #include <grp.h>
@@ -50,6 +51,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -549,11 +551,19 @@ int bareClient(const std::string& data, int runs) {
 std::vector<double> heard(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs,
                           const std::vector<std::pair<double, int>>& begun, double loop, double within) {
     auto s = rec.samples();
-    std::vector<double> ms;
+    std::vector<double> ms, heads;
     for (auto [t0, k] : begun) {
         Match m = findSound(s, rec.indexAt(t0 - 0.002), size_t(within * kRate), {wavs[size_t(k)]});
-        if (m.wav >= 0 && m.score > 0.9) ms.push_back(1000 * (rec.timeOf(m.at) - t0 - loop));
+        if (m.wav >= 0 && m.score > 0.9) {
+            ms.push_back(1000 * (rec.timeOf(m.at) - t0 - loop));
+            // Sent as the WAV's first part (the bare client) or the whole WAV (paplay).
+            heads.push_back(double(exactness(s, m.at, wavs[size_t(k)], m.at + kRate / 4).head));
+        }
     }
+    size_t lacking = 0;
+    for (double h : heads) lacking += h != 0;
+    std::printf("  sample by sample: %zu of %zu lack their first samples (median %.0f, most %.0f samples)\n", lacking,
+                heads.size(), median(heads), heads.empty() ? 0.0 : *std::max_element(heads.begin(), heads.end()));
     return ms;
 }
 
@@ -737,8 +747,15 @@ int soundBench(const std::string& self, const std::string& program, const std::s
         if (!clips.empty() && (byFile.wav < 0 || byFile.score < 0.9)) ++missingByFile;
         if (m.wav < 0 || m.score < 0.9) {
             ++missing;
-            std::printf("  click: no sound found (best %s, match %.3f)\n", m.wav < 0 ? "none" : refNames[size_t(m.wav)].c_str(),
-                        m.score);
+            // Late or lost: looked for up to the next click.
+            const size_t upTo = std::min(c.limit, s.size());
+            Match later = upTo > from ? findSound(s, from, upTo - from, refs) : Match{};
+            if (later.wav >= 0 && later.score >= 0.9)
+                std::printf("  click: no sound within 333 ms; %s came %.1f ms after the click (match %.3f)\n",
+                            refNames[size_t(later.wav)].c_str(), 1000 * (rec.timeOf(later.at) - c.at - loop), later.score);
+            else
+                std::printf("  click: no sound found up to the next click (best %s, match %.3f)\n",
+                            m.wav < 0 ? "none" : refNames[size_t(m.wav)].c_str(), m.score);
             continue;
         }
         double ms = 1000 * (rec.timeOf(m.at) - c.at - loop);
@@ -822,13 +839,14 @@ int soundBench(const std::string& self, const std::string& program, const std::s
     std::vector<double> cutLat, tails;
     for (auto& c : cuts) {
         // While the first sound plays, the onset is not the first nonzero sample: correlate over the window.
-        Match m = findSound(s, rec.indexAt(c.b - 0.002), kRate / 5, wavs, true);
+        // A set's sounds as sent: the files' own samples differ from them by the loudness change.
+        Match m = findSound(s, rec.indexAt(c.b - 0.002), kRate / 5, refs, true);
         if (m.wav < 0 || m.score < 0.5) continue;
-        const auto& w = wavs[size_t(m.wav)];
+        const auto& w = refs[size_t(m.wav)];
         // Two buttons of one pair: the cut-off sound is the same file, so what is left cannot be told apart.
-        Match first = findSound(s, rec.indexAt(c.a - 0.002), kRate / 3, wavs);
+        Match first = findSound(s, rec.indexAt(c.a - 0.002), kRate / 3, refs);
         if (first.wav == m.wav) {
-            std::printf("  click while a sound plays: %s twice (a pair), not measured\n", names[size_t(m.wav)].c_str());
+            std::printf("  click while a sound plays: %s twice (a pair), not measured\n", refNames[size_t(m.wav)].c_str());
             continue;
         }
         const size_t limit = std::min(rec.indexAt(c.until), s.size());
@@ -838,7 +856,7 @@ int soundBench(const std::string& self, const std::string& program, const std::s
         cutLat.push_back(1000 * (rec.timeOf(m.at) - c.b - loop));
         tails.push_back(1000.0 * double(last) / kRate);
         std::printf("  click while a sound plays: %s %.2f ms; the cut-off sound went on %.1f ms (match %.3f)\n",
-                    names[size_t(m.wav)].c_str(), cutLat.back(), tails.back(), m.score);
+                    refNames[size_t(m.wav)].c_str(), cutLat.back(), tails.back(), m.score);
     }
     if (!cutLat.empty()) {
         std::printf("click while a sound plays: %zu clicks, median %.2f ms, worst %.2f ms; the cut-off sound went on "
@@ -859,46 +877,49 @@ std::string setLibrariesMapped(pid_t pid) {
     return out.empty() ? "none of libsndfile, libsamplerate, libebur128" : out;
 }
 
-// Whether the program's window answers while a set loads, from outside: a
-// window manager's _NET_WM_PING, which Qt answers from the main thread's
-// event loop (a desktop calls a window "not responding" when it does not).
-// The load is followed through /proc/PID/fd: from the board window mapped
-// (the set starts loading then) to the last of the set's files closed.
-struct Pinger {
-    Window w;
-    Atom protocols = XInternAtom(dpy, "WM_PROTOCOLS", False), ping = XInternAtom(dpy, "_NET_WM_PING", False);
-    long next = 1;
-    std::map<long, double> sent;
-    std::vector<std::pair<double, double>> answers;  // sent at, ms to the answer
-    void send() {
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.window = w;
-        e.xclient.message_type = protocols;
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = long(ping);
-        e.xclient.data.l[1] = next;
-        e.xclient.data.l[2] = long(w);
-        XSendEvent(dpy, w, False, NoEventMask, &e);
-        XFlush(dpy);
-        sent[next++] = now();
-    }
-    void take() {
-        while (XPending(dpy)) {
-            XEvent e;
-            XNextEvent(dpy, &e);
-            if (e.type != ClientMessage || Atom(e.xclient.data.l[0]) != ping) continue;
-            auto it = sent.find(e.xclient.data.l[1]);
-            if (it == sent.end()) continue;
-            answers.push_back({it->second, 1000 * (now() - it->second)});
-            sent.erase(it);
+// Whether the program's window answers while a set loads, from outside: the
+// File menu opened with a press on its title (XTest) and closed with Escape,
+// over and over; each answer is the time from the press to the menu's popup
+// mapped on the X server, which the main thread's event loop does. (Qt 6.4
+// under Xvfb answers no _NET_WM_PING without a window manager.)
+struct MenuProbe {
+    Window board;
+    int x, y;  // the File menu's title, on the screen
+    KeyCode escape = XKeysymToKeycode(dpy, XK_Escape);
+    std::vector<std::pair<double, double>> answers;  // pressed at, ms to the popup
+    // Waits for an override-redirect window to be mapped (true) or unmapped; gives up after `timeout` s.
+    bool waitPopup(bool mapped, double timeout, const std::function<void()>& meanwhile) {
+        const double end = now() + timeout;
+        while (now() < end) {
+            while (XPending(dpy)) {
+                XEvent e;
+                XNextEvent(dpy, &e);
+                if (mapped && e.type == MapNotify && e.xmap.override_redirect) return true;
+                if (!mapped && e.type == UnmapNotify) return true;
+            }
+            meanwhile();
+            sleepFor(0.0002);
         }
+        return false;
     }
-    // Pings not answered yet, as answers of their age so far.
-    std::vector<double> late(double t) const {
-        std::vector<double> ms;
-        for (auto& [n, at] : sent) ms.push_back(1000 * (t - at));
-        return ms;
+    // One opening: false when the menu did not open within 10 s.
+    bool probe(const std::function<void()>& meanwhile) {
+        XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
+        XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+        XSync(dpy, False);
+        const double t0 = now();
+        const bool opened = waitPopup(true, 10, meanwhile);
+        if (opened) answers.push_back({t0, 1000 * (now() - t0)});
+        XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+        XTestFakeKeyEvent(dpy, escape, True, CurrentTime);
+        XTestFakeKeyEvent(dpy, escape, False, CurrentTime);
+        XSync(dpy, False);
+        waitPopup(false, 2, meanwhile);
+        // The menu bar may keep the keyboard after Escape: once more puts it back.
+        XTestFakeKeyEvent(dpy, escape, True, CurrentTime);
+        XTestFakeKeyEvent(dpy, escape, False, CurrentTime);
+        XSync(dpy, False);
+        return opened;
     }
 };
 
@@ -927,35 +948,35 @@ int loadBench(const std::string& program, const std::string& setDir, int runs) {
         double boardAt = 0;
         Window board = waitMapped(5, &boardAt);
         if (!board) { std::fprintf(stderr, "no board window\n"); return 1; }
-        Pinger p{board};
+        int bx, by;
+        windowOrigin(board, bx, by);
+        MenuProbe p{board, bx + 18, by + 10};
         double firstOpen = 0, lastOpen = 0;
-        // Every 10 ms a ping; the load is over once no set file has been open for 1.5 s.
-        double nextPing = now();
-        while (now() - boardAt < 120) {
-            const double t = now();
+        auto watch = [&] {
             if (openSetFiles(pid, setDir) > 0) {
-                if (!firstOpen) firstOpen = t;
-                lastOpen = t;
+                if (!firstOpen) firstOpen = now();
+                lastOpen = now();
             }
-            if (t >= nextPing) p.send(), nextPing = t + 0.01;
-            p.take();
-            if (lastOpen && t - lastOpen > 1.5) break;
-            if (!lastOpen && t - boardAt > 10) break;  // nothing read at all
-            sleepFor(0.0005);
+        };
+        // The menu opened every 20 ms or so; the load is over once no set file has been open for 1.5 s.
+        int unanswered = 0;
+        while (now() - boardAt < 120) {
+            watch();
+            if (!p.probe(watch)) ++unanswered;
+            sleepFor(0.02);
+            watch();
+            if (lastOpen && now() - lastOpen > 1.5) break;
+            if (!lastOpen && now() - boardAt > 10) break;  // nothing read at all
         }
         const double loadEnd = lastOpen;
-        // The same pings for 3 s with nothing loading, for comparison.
+        // The same for 2 s more with nothing loading, for comparison.
         const double quietFrom = now();
-        while (now() - quietFrom < 3) {
-            if (now() >= nextPing) p.send(), nextPing = now() + 0.01;
-            p.take();
-            sleepFor(0.0005);
+        while (now() - quietFrom < 2) {
+            if (!p.probe([] {})) ++unanswered;
+            sleepFor(0.02);
         }
-        sleepFor(0.2);
-        p.take();
         std::vector<double> during, quiet;
         for (auto [at, ms] : p.answers) (at <= loadEnd ? during : quiet).push_back(ms);
-        for (double ms : p.late(now())) during.push_back(ms);  // never answered: counted as late as they are
         const std::string libs = setLibrariesMapped(pid);
         end(pid);
         if (!firstOpen) {
@@ -966,8 +987,8 @@ int loadBench(const std::string& program, const std::string& setDir, int runs) {
                     "board: load %.0f ms\n",
                     r + 1, r == 0 ? "first load, empty cache" : "cached", 1000 * (boardAt - start),
                     1000 * (firstOpen - boardAt), 1000 * (loadEnd - boardAt), 1000 * (loadEnd - firstOpen));
-        std::printf("  window's answer to a ping while loading: %s; after, idle: %s\n", spread(during).c_str(),
-                    spread(quiet).c_str());
+        std::printf("  the File menu opened, press to popup mapped, while loading: %s; after, idle: %s; never opened: %d\n",
+                    spread(during).c_str(), spread(quiet).c_str(), unanswered);
         std::printf("  mapped once loaded: %s\n", libs.c_str());
         sleepFor(0.5);
     }

@@ -33,7 +33,7 @@ WORK=$(mktemp -d)
 RULE=/etc/polkit-1/rules.d/49-pairlet-bench.rules
 STARTED=""
 cleanup() {
-  kill $HOGPIDS $XVFB $PA $STARTED 2>/dev/null
+  kill $HOGPIDS $XVFB $PA $STARTED 2>/dev/null || true
   [ -s "$WORK/pa.log" ] && tail -5 "$WORK/pa.log" | sed 's/^/sound server: /' >&2
   [ -n "$BENCH_KEEP_LOG" ] && cp "$WORK/pa.log" "$BENCH_KEEP_LOG"
   rm -f "$RULE"; rm -rf "$WORK"
@@ -100,9 +100,9 @@ if [ "${BENCH_SET:-0}" = big ]; then
     ffmpeg -v error -nostdin -f lavfi -i "sine=frequency=$f:duration=${BENCH_BIG_SECONDS:-180}:sample_rate=44100" \
       -f lavfi -i "anoisesrc=color=pink:duration=${BENCH_BIG_SECONDS:-180}:sample_rate=44100:amplitude=0.1:seed=$n" \
       -filter_complex "[0][1]amix=inputs=2,aformat=channel_layouts=stereo" -b:a 128k "$WORK/set/big-$(printf %02d $n).mp3" &
-    [ $((n % 3)) = 0 ] && wait
+    MAKING="$MAKING $!"
+    [ $((n % 3)) = 0 ] && { wait $MAKING; MAKING=""; }
   done
-  wait
   printf '[set]\nname=Big\n' > "$WORK/set/set.ini"
   [ -n "$AS" ] && chown -R "$BENCH_USER" "$WORK/set" "$WORK/xdg" "$WORK/cache" "$WORK/xdg-own" "$WORK/cache-own"
   export BENCH_PROGRAM_ARGS="--set $WORK/set"
