@@ -633,6 +633,17 @@ int soundBench(const std::string& self, const std::string& program, const std::s
         auto s = readWav(data + "/" + n);
         if (!s.empty()) wavs.push_back(std::move(s)), names.push_back(n);
     }
+    // Each click waits for its sound's end: the game's own last 1.9 s at
+    // most, a set's up to kSetClipSeconds (its shaped sounds are in the cache
+    // once a first start has loaded it).
+    double soundWait = 2.1;
+    if (const char* dir = getenv("BENCH_CLIPS")) {
+        std::vector<std::vector<int16_t>> clips;
+        std::vector<std::string> clipNames;
+        readClips(dir, clips, clipNames);
+        for (const auto& c : clips) soundWait = std::max(soundWait, double(c.size()) / kRate + 0.2);
+    }
+    if (soundWait > 2.1) std::printf("each click waits %.1f s for its sound's end\n", soundWait);
     Recorder rec;
     rec.start();
     sleepFor(0.5);
@@ -683,7 +694,7 @@ int soundBench(const std::string& self, const std::string& program, const std::s
             const int cx = x + 8 + 40 + 80 * (b / 3), cy = y + 25 + 56 + 40 + 80 * (b % 3);
             clicks.push_back({click(cx, cy)});
             flooded.push_back(g % 2);
-            sleepFor(2.1);            // the longest sound is 1.9 s
+            sleepFor(soundWait);      // the sound has ended
             waitIdle(pid, 0.4, 10);   // the effects have ended
         }
         // A click while a sound plays: the later sound must cut off the one playing.
@@ -694,7 +705,7 @@ int soundBench(const std::string& self, const std::string& program, const std::s
             sleepFor(0.2);
             waitIdle(pid, 0.12, 3);
             cuts.push_back({a, click(bx, by)});
-            sleepFor(2.1);
+            sleepFor(soundWait);
             waitIdle(pid, 0.4, 10);
             cuts.back().until = now();
         }

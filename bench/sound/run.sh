@@ -131,7 +131,7 @@ MODE=sound
 [ "${BENCH_FLOOD:-0}" != 0 ] && MODE=flood && export BENCH_RELAY="$WORK/relay.sock"
 if [ "${BENCH_SET:-0}" = big ]; then
   # Three starts: the first decodes every file, the others are served from the cache.
-  echo "== the set loading, the window pinged every 10 ms =="
+  echo "== the set loading, the File menu opened over and over =="
   "$WORK/clickbench" load "$BUILD/bin/pairlet" "$WORK/set" ${BENCH_BIG_STARTS:-3}
   STATUS=0
   if [ "$GAMES" -gt 0 ]; then
