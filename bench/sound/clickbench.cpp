@@ -31,6 +31,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 #include <grp.h>
@@ -50,6 +51,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -92,6 +94,11 @@ std::string spread(const std::vector<double>& ms) {
     return out;
 }
 
+std::string readFileBytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), {});
+}
+
 // 16-bit mono 22050 Hz WAV samples; empty if the file is in another format.
 std::vector<int16_t> readWav(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -116,6 +123,64 @@ std::vector<int16_t> readWav(const std::string& path) {
         p += 8 + len + (len & 1);
     }
     return {};
+}
+
+// The sounds a set plays, as the program's loader shaped them and keeps them
+// (BENCH_CLIPS: its cache folder, NAME.vN.pcm: "PLTSOUND", version, count,
+// then count 16-bit samples). These are the samples the program hands the
+// server, so the recording is compared with them, not with the files they
+// were made from: trimming and fading move a sound's first sample. A name
+// list (BENCH_CLIP_NAMES, "HASH  PATH" lines as sha256sum prints them) names
+// each by its file.
+void readClips(const std::string& dir, std::vector<std::vector<int16_t>>& out, std::vector<std::string>& names) {
+    std::map<std::string, std::string> byHash;
+    if (const char* list = getenv("BENCH_CLIP_NAMES")) {
+        std::istringstream in(readFileBytes(list));
+        for (std::string hash, path; in >> hash >> path;) byHash[hash] = path.substr(path.rfind('/') + 1);
+    }
+    FILE* ls = popen(("ls " + dir).c_str(), "r");
+    if (!ls) return;
+    char line[512];
+    while (fgets(line, sizeof line, ls)) {
+        const std::string file(line, strcspn(line, "\n"));
+        const std::string b = readFileBytes(dir + "/" + file);
+        if (b.size() < 16 || b.compare(0, 8, "PLTSOUND") != 0) continue;
+        uint32_t count;
+        std::memcpy(&count, b.data() + 12, 4);
+        if (b.size() != 16 + size_t(count) * 2 || count == 0) continue;
+        std::vector<int16_t> s(count);
+        std::memcpy(s.data(), b.data() + 16, size_t(count) * 2);
+        const std::string hash = file.substr(0, file.find('.'));
+        out.push_back(std::move(s));
+        names.push_back("clip " + (byHash.count(hash) ? byHash[hash] : hash.substr(0, 8)));
+    }
+    pclose(ls);
+}
+
+// The recording against what was sent, sample by sample from the matched
+// start: where the recording first holds the sound exactly (32 samples in a
+// row within 2 of it) against the sound's first nonzero sample, and how many
+// samples differ from there on. The null sink at the sounds' own rate and
+// format passes them bit for bit.
+struct Exact {
+    long head = 0;           // samples of the sound's start the recording lacks (0: none)
+    size_t differ = 0, compared = 0;
+};
+Exact exactness(const std::vector<int16_t>& rec, size_t at, const std::vector<int16_t>& ref, size_t limit) {
+    Exact e;
+    limit = std::min(limit, rec.size());
+    const size_t n = at < limit ? std::min(ref.size(), limit - at) : 0;
+    size_t nz = 0;
+    while (nz < n && ref[nz] == 0) ++nz;
+    size_t from = nz, run = 0;
+    for (size_t k = nz; k < n && run < 32; ++k) {
+        run = std::abs(int(rec[at + k]) - int(ref[k])) <= 2 ? run + 1 : 0;
+        if (run == 1) from = k;
+    }
+    e.head = long(from) - long(nz);
+    for (size_t k = from; k < n; ++k, ++e.compared)
+        if (std::abs(int(rec[at + k]) - int(ref[k])) > 2) ++e.differ;
+    return e;
 }
 
 // The monitor of the null sink, sample by sample, with the time each sample
@@ -322,8 +387,11 @@ pid_t spawnArgs(std::vector<std::string> args, int outFd = -1, bool program = fa
     pid_t pid = fork();
     if (pid == 0) {
         if (program && !programServer.empty()) setenv("PULSE_SERVER", programServer.c_str(), 1);
-        // BENCH_PROGRAM_ENV=NAME=VALUE: one variable for the program alone (not the recorder).
-        if (const char* e = getenv("BENCH_PROGRAM_ENV")) putenv(strdup(e));
+        // BENCH_PROGRAM_ENV="NAME=VALUE ...": variables for the program alone (not the recorder), split at blanks.
+        if (const char* e = getenv("BENCH_PROGRAM_ENV")) {
+            std::istringstream vars(e);
+            for (std::string v; vars >> v;) putenv(strdup(v.c_str()));
+        }
         if (outFd >= 0) dup2(outFd, 1);
         // The bench's own real-time priority is not the program's.
         sched_param normal{};
@@ -483,11 +551,19 @@ int bareClient(const std::string& data, int runs) {
 std::vector<double> heard(Recorder& rec, const std::vector<std::vector<int16_t>>& wavs,
                           const std::vector<std::pair<double, int>>& begun, double loop, double within) {
     auto s = rec.samples();
-    std::vector<double> ms;
+    std::vector<double> ms, heads;
     for (auto [t0, k] : begun) {
         Match m = findSound(s, rec.indexAt(t0 - 0.002), size_t(within * kRate), {wavs[size_t(k)]});
-        if (m.wav >= 0 && m.score > 0.9) ms.push_back(1000 * (rec.timeOf(m.at) - t0 - loop));
+        if (m.wav >= 0 && m.score > 0.9) {
+            ms.push_back(1000 * (rec.timeOf(m.at) - t0 - loop));
+            // Sent as the WAV's first part (the bare client) or the whole WAV (paplay).
+            heads.push_back(double(exactness(s, m.at, wavs[size_t(k)], m.at + kRate / 4).head));
+        }
     }
+    size_t lacking = 0;
+    for (double h : heads) lacking += h != 0;
+    std::printf("  sample by sample: %zu of %zu lack their first samples (median %.0f, most %.0f samples)\n", lacking,
+                heads.size(), median(heads), heads.empty() ? 0.0 : *std::max_element(heads.begin(), heads.end()));
     return ms;
 }
 
@@ -557,6 +633,17 @@ int soundBench(const std::string& self, const std::string& program, const std::s
         auto s = readWav(data + "/" + n);
         if (!s.empty()) wavs.push_back(std::move(s)), names.push_back(n);
     }
+    // Each click waits for its sound's end: the game's own last 1.9 s at
+    // most, a set's up to kSetClipSeconds (its shaped sounds are in the cache
+    // once a first start has loaded it).
+    double soundWait = 2.1;
+    if (const char* dir = getenv("BENCH_CLIPS")) {
+        std::vector<std::vector<int16_t>> clips;
+        std::vector<std::string> clipNames;
+        readClips(dir, clips, clipNames);
+        for (const auto& c : clips) soundWait = std::max(soundWait, double(c.size()) / kRate + 0.2);
+    }
+    if (soundWait > 2.1) std::printf("each click waits %.1f s for its sound's end\n", soundWait);
     Recorder rec;
     rec.start();
     sleepFor(0.5);
@@ -607,7 +694,7 @@ int soundBench(const std::string& self, const std::string& program, const std::s
             const int cx = x + 8 + 40 + 80 * (b / 3), cy = y + 25 + 56 + 40 + 80 * (b % 3);
             clicks.push_back({click(cx, cy)});
             flooded.push_back(g % 2);
-            sleepFor(2.1);            // the longest sound is 1.9 s
+            sleepFor(soundWait);      // the sound has ended
             waitIdle(pid, 0.4, 10);   // the effects have ended
         }
         // A click while a sound plays: the later sound must cut off the one playing.
@@ -618,7 +705,7 @@ int soundBench(const std::string& self, const std::string& program, const std::s
             sleepFor(0.2);
             waitIdle(pid, 0.12, 3);
             cuts.push_back({a, click(bx, by)});
-            sleepFor(2.1);
+            sleepFor(soundWait);
             waitIdle(pid, 0.4, 10);
             cuts.back().until = now();
         }
@@ -652,19 +739,57 @@ int soundBench(const std::string& self, const std::string& program, const std::s
     for (size_t i = 0; i < clicks.size(); ++i)
         clicks[i].limit = rec.indexAt(clicks[i].until > 0 ? clicks[i].until : clicks[i + 1].at);
     std::vector<double> lat;
-    int gaps = 0, missing = 0;
+    int gaps = 0, missing = 0, missingByFile = 0, headless = 0, inexact = 0;
     double worstGap = 0;
+    // A set's clicks are matched with what the program sends (its loader's
+    // cache); how the files themselves would have matched is shown beside.
+    std::vector<std::vector<int16_t>> clips;
+    std::vector<std::string> clipNames;
+    if (const char* dir = getenv("BENCH_CLIPS")) {
+        readClips(dir, clips, clipNames);
+        std::printf("matched with the %zu sounds the program's loader shaped (%s)\n", clips.size(), dir);
+    }
+    const auto& refs = clips.empty() ? wavs : clips;
+    const auto& refNames = clips.empty() ? names : clipNames;
     for (auto& c : clicks) {
-        Match m = findSound(s, rec.indexAt(c.at - 0.002), kRate / 3, wavs);
-        if (m.wav < 0 || m.score < 0.9) { ++missing; continue; }
+        const size_t from = rec.indexAt(c.at - 0.002);
+        Match m = findSound(s, from, kRate / 3, refs);
+        Match byFile = clips.empty() ? m : findSound(s, from, kRate / 3, wavs);
+        if (!clips.empty() && (byFile.wav < 0 || byFile.score < 0.9)) ++missingByFile;
+        if (m.wav < 0 || m.score < 0.9) {
+            ++missing;
+            // Late or lost: looked for up to the next click.
+            const size_t upTo = std::min(c.limit, s.size());
+            Match later = upTo > from ? findSound(s, from, upTo - from, refs) : Match{};
+            if (later.wav >= 0 && later.score >= 0.9)
+                std::printf("  click: no sound within 333 ms; %s came %.1f ms after the click (match %.3f)\n",
+                            refNames[size_t(later.wav)].c_str(), 1000 * (rec.timeOf(later.at) - c.at - loop), later.score);
+            else
+                std::printf("  click: no sound found up to the next click (best %s, match %.3f)\n",
+                            m.wav < 0 ? "none" : refNames[size_t(m.wav)].c_str(), m.score);
+            continue;
+        }
         double ms = 1000 * (rec.timeOf(m.at) - c.at - loop);
         lat.push_back(ms);
-        Gap g = gapsIn(s, m, wavs[size_t(m.wav)], c.limit);
+        const auto& ref = refs[size_t(m.wav)];
+        Gap g = gapsIn(s, m, ref, c.limit);
         if (g.extraMs > 1.0 || g.longestMs > 0) {
             ++gaps;
             worstGap = std::max({worstGap, g.extraMs, g.longestMs});
         }
-        std::printf("  click: %s %.2f ms (match %.3f)", names[size_t(m.wav)].c_str(), ms, m.score);
+        const Exact e = exactness(s, m.at, ref, c.limit);
+        if (e.head != 0) ++headless;
+        if (e.differ) ++inexact;
+        std::printf("  click: %s %.2f ms (match %.3f); as sent: %s, %zu of %zu samples differ", refNames[size_t(m.wav)].c_str(),
+                    ms, m.score, e.head ? ("first " + std::to_string(e.head) + " samples missing").c_str() : "whole start",
+                    e.differ, e.compared);
+        if (!clips.empty())
+            std::printf("; by its file: %s", byFile.wav < 0 || byFile.score < 0.9
+                                                 ? ("NOT FOUND (best match " + std::to_string(byFile.score).substr(0, 5) + ")").c_str()
+                                                 : (names[size_t(byFile.wav)] + " " +
+                                                    std::to_string(1000.0 * (double(byFile.at) - double(m.at)) / kRate).substr(0, 6) +
+                                                    " ms from the sent start")
+                                                       .c_str());
         if (g.extraMs > 1.0 || g.longestMs > 0) std::printf(" GAP: %.1f ms late end, longest silence %.1f ms", g.extraMs, g.longestMs);
         std::printf("\n");
     }
@@ -675,6 +800,11 @@ int soundBench(const std::string& self, const std::string& program, const std::s
     std::printf("  the references again: bare client %s; paplay %s\n", spread(bare).c_str(), spread(paplay).c_str());
     std::printf("sounds with gaps: %d of %zu (longest %.1f ms); clicks with no sound found: %d\n", gaps, lat.size(),
                 worstGap, missing);
+    std::printf("as sent, sample by sample: %d of %zu sounds lack their first samples, %d differ anywhere after\n", headless,
+                lat.size(), inexact);
+    if (!clips.empty())
+        std::printf("matched with the set's files instead of what was sent: %d of %zu clicks not found\n", missingByFile,
+                    clicks.size());
 #ifdef CLICKBENCH_FLOOD
     if (relay) {
         // Click to the sound's first samples reaching the relay (the server's door).
@@ -720,13 +850,14 @@ int soundBench(const std::string& self, const std::string& program, const std::s
     std::vector<double> cutLat, tails;
     for (auto& c : cuts) {
         // While the first sound plays, the onset is not the first nonzero sample: correlate over the window.
-        Match m = findSound(s, rec.indexAt(c.b - 0.002), kRate / 5, wavs, true);
+        // A set's sounds as sent: the files' own samples differ from them by the loudness change.
+        Match m = findSound(s, rec.indexAt(c.b - 0.002), kRate / 5, refs, true);
         if (m.wav < 0 || m.score < 0.5) continue;
-        const auto& w = wavs[size_t(m.wav)];
+        const auto& w = refs[size_t(m.wav)];
         // Two buttons of one pair: the cut-off sound is the same file, so what is left cannot be told apart.
-        Match first = findSound(s, rec.indexAt(c.a - 0.002), kRate / 3, wavs);
+        Match first = findSound(s, rec.indexAt(c.a - 0.002), kRate / 3, refs);
         if (first.wav == m.wav) {
-            std::printf("  click while a sound plays: %s twice (a pair), not measured\n", names[size_t(m.wav)].c_str());
+            std::printf("  click while a sound plays: %s twice (a pair), not measured\n", refNames[size_t(m.wav)].c_str());
             continue;
         }
         const size_t limit = std::min(rec.indexAt(c.until), s.size());
@@ -736,13 +867,141 @@ int soundBench(const std::string& self, const std::string& program, const std::s
         cutLat.push_back(1000 * (rec.timeOf(m.at) - c.b - loop));
         tails.push_back(1000.0 * double(last) / kRate);
         std::printf("  click while a sound plays: %s %.2f ms; the cut-off sound went on %.1f ms (match %.3f)\n",
-                    names[size_t(m.wav)].c_str(), cutLat.back(), tails.back(), m.score);
+                    refNames[size_t(m.wav)].c_str(), cutLat.back(), tails.back(), m.score);
     }
     if (!cutLat.empty()) {
         std::printf("click while a sound plays: %zu clicks, median %.2f ms, worst %.2f ms; the cut-off sound went on "
                     "median %.1f ms, at most %.1f ms\n",
                     cutLat.size(), median(cutLat), *std::max_element(cutLat.begin(), cutLat.end()), median(tails),
                     *std::max_element(tails.begin(), tails.end()));
+    }
+    return missing ? 1 : 0;
+}
+
+// Which of a set's decoding libraries the program has mapped (/proc/PID/maps):
+// they are loaded only when a file is not in the cache.
+std::string setLibrariesMapped(pid_t pid) {
+    const std::string maps = readFile("/proc/" + std::to_string(pid) + "/maps");
+    std::string out;
+    for (const char* lib : {"libsndfile.so", "libsamplerate.so", "libebur128.so"})
+        if (maps.find(lib) != std::string::npos) out += std::string(out.empty() ? "" : ", ") + lib;
+    return out.empty() ? "none of libsndfile, libsamplerate, libebur128" : out;
+}
+
+// Whether the program's window answers while a set loads, from outside: the
+// File menu opened with a press on its title (XTest) and closed with Escape,
+// over and over; each answer is the time from the press to the menu's popup
+// mapped on the X server, which the main thread's event loop does. (Qt 6.4
+// under Xvfb answers no _NET_WM_PING without a window manager.)
+struct MenuProbe {
+    Window board;
+    int x, y;  // the File menu's title, on the screen
+    KeyCode escape = XKeysymToKeycode(dpy, XK_Escape);
+    std::vector<std::pair<double, double>> answers;  // pressed at, ms to the popup
+    // Waits for an override-redirect window to be mapped (true) or unmapped; gives up after `timeout` s.
+    bool waitPopup(bool mapped, double timeout, const std::function<void()>& meanwhile) {
+        const double end = now() + timeout;
+        while (now() < end) {
+            while (XPending(dpy)) {
+                XEvent e;
+                XNextEvent(dpy, &e);
+                if (mapped && e.type == MapNotify && e.xmap.override_redirect) return true;
+                if (!mapped && e.type == UnmapNotify) return true;
+            }
+            meanwhile();
+            sleepFor(0.0002);
+        }
+        return false;
+    }
+    // One opening: false when the menu did not open within 10 s.
+    bool probe(const std::function<void()>& meanwhile) {
+        XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
+        XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+        XSync(dpy, False);
+        const double t0 = now();
+        const bool opened = waitPopup(true, 10, meanwhile);
+        if (opened) answers.push_back({t0, 1000 * (now() - t0)});
+        XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+        XTestFakeKeyEvent(dpy, escape, True, CurrentTime);
+        XTestFakeKeyEvent(dpy, escape, False, CurrentTime);
+        XSync(dpy, False);
+        waitPopup(false, 2, meanwhile);
+        // The menu bar may keep the keyboard after Escape: once more puts it back.
+        XTestFakeKeyEvent(dpy, escape, True, CurrentTime);
+        XTestFakeKeyEvent(dpy, escape, False, CurrentTime);
+        XSync(dpy, False);
+        return opened;
+    }
+};
+
+// How many of the set's files the program holds open.
+int openSetFiles(pid_t pid, const std::string& setDir) {
+    const std::string dir = "/proc/" + std::to_string(pid) + "/fd/";
+    int n = 0;
+    for (int fd = 0; fd < 64; ++fd) {
+        char target[4096];
+        const ssize_t len = readlink((dir + std::to_string(fd)).c_str(), target, sizeof target - 1);
+        if (len > 0 && std::string(target, size_t(len)).compare(0, setDir.size(), setDir) == 0) ++n;
+    }
+    return n;
+}
+
+int loadBench(const std::string& program, const std::string& setDir, int runs) {
+    for (int r = 0; r < runs; ++r) {
+        const double start = now();
+        pid_t pid = spawn(program);
+        Window intro = waitMapped(10);
+        if (!intro) { std::fprintf(stderr, "no intro window\n"); return 1; }
+        sleepFor(1.0);
+        int x, y;
+        windowOrigin(intro, x, y);
+        click(x + 24 + 144, y + 85 + 16);  // CONTINUE: the set starts loading with the board
+        double boardAt = 0;
+        Window board = waitMapped(5, &boardAt);
+        if (!board) { std::fprintf(stderr, "no board window\n"); return 1; }
+        int bx, by;
+        windowOrigin(board, bx, by);
+        MenuProbe p{board, bx + 18, by + 10};
+        double firstOpen = 0, lastOpen = 0;
+        auto watch = [&] {
+            if (openSetFiles(pid, setDir) > 0) {
+                if (!firstOpen) firstOpen = now();
+                lastOpen = now();
+            }
+        };
+        // The menu opened every 20 ms or so; the load is over once no set file has been open for 1.5 s.
+        int unanswered = 0;
+        while (now() - boardAt < 120) {
+            watch();
+            if (!p.probe(watch)) ++unanswered;
+            sleepFor(0.02);
+            watch();
+            if (lastOpen && now() - lastOpen > 1.5) break;
+            if (!lastOpen && now() - boardAt > 10) break;  // nothing read at all
+        }
+        const double loadEnd = lastOpen;
+        // The same for 2 s more with nothing loading, for comparison.
+        const double quietFrom = now();
+        while (now() - quietFrom < 2) {
+            if (!p.probe([] {})) ++unanswered;
+            sleepFor(0.02);
+        }
+        std::vector<double> during, quiet;
+        for (auto [at, ms] : p.answers) (at <= loadEnd ? during : quiet).push_back(ms);
+        const std::string libs = setLibrariesMapped(pid);
+        end(pid);
+        if (!firstOpen) {
+            std::printf("start %d: the program read none of the set's files\n", r + 1);
+            continue;
+        }
+        std::printf("start %d (%s): board mapped %.0f ms after the start; set files read from %.0f to %.0f ms after the "
+                    "board: load %.0f ms\n",
+                    r + 1, r == 0 ? "first load, empty cache" : "cached", 1000 * (boardAt - start),
+                    1000 * (firstOpen - boardAt), 1000 * (loadEnd - boardAt), 1000 * (loadEnd - firstOpen));
+        std::printf("  the File menu opened, press to popup mapped, while loading: %s; after, idle: %s; never opened: %d\n",
+                    spread(during).c_str(), spread(quiet).c_str(), unanswered);
+        std::printf("  mapped once loaded: %s\n", libs.c_str());
+        sleepFor(0.5);
     }
     return 0;
 }
@@ -758,6 +1017,7 @@ int startupBench(const std::string& program, const std::string& bare, int runs) 
             std::string st = readFile("/proc/" + std::to_string(pid) + "/status");
             sleepFor(2.0);
             std::string st2 = readFile("/proc/" + std::to_string(pid) + "/status");
+            if (k == 1 && r == 0) std::printf("program's set libraries mapped 2 s after its window: %s\n", setLibrariesMapped(pid).c_str());
             end(pid);
             if (!w) { std::fprintf(stderr, "no window from %s\n", progs[k].c_str()); return 1; }
             t[k].push_back(1000 * (mapped - start));
@@ -822,5 +1082,6 @@ int main(int argc, char** argv) {
     }
 #endif
     if (mode == "startup") return startupBench(argv[2], argv[3], std::atoi(argv[4]));
+    if (mode == "load") return loadBench(argv[2], argv[3], std::atoi(argv[4]));
     return 2;
 }

@@ -33,7 +33,7 @@ WORK=$(mktemp -d)
 RULE=/etc/polkit-1/rules.d/49-pairlet-bench.rules
 STARTED=""
 cleanup() {
-  kill $HOGPIDS $XVFB $PA $STARTED 2>/dev/null
+  kill $HOGPIDS $XVFB $PA $STARTED 2>/dev/null || true
   [ -s "$WORK/pa.log" ] && tail -5 "$WORK/pa.log" | sed 's/^/sound server: /' >&2
   [ -n "$BENCH_KEEP_LOG" ] && cp "$WORK/pa.log" "$BENCH_KEEP_LOG"
   rm -f "$RULE"; rm -rf "$WORK"
@@ -91,21 +91,58 @@ pactl info >/dev/null 2>&1 || { cat "$WORK/pa.log"; exit 1; }
 [ -n "$BENCH_SERVER_NICE" ] && renice -n "$BENCH_SERVER_NICE" -p $(pgrep -x pulseaudio -n) >/dev/null && echo "server main thread at nice $BENCH_SERVER_NICE"
 export DISPLAY=$DISPLAY_NO QT_QPA_PLATFORM=xcb
 HOGPIDS=""
-i=0; while [ $i -lt "$HOGS" ]; do $AS sh -c 'while :; do :; done' 2>/dev/null & HOGPIDS="$HOGPIDS $!"; i=$((i+1)); done
-[ -n "$HOGPIDS" ] && echo "with $HOGS CPU hogs"
-if [ "${BENCH_SET:-0}" != 0 ]; then
-  mkdir -p "$WORK/set" "$WORK/xdg"
+if [ "${BENCH_SET:-0}" = big ]; then
+  # 24 three-minute MP3 files (stereo, 44.1 kHz, 128 kb/s: a tone over pink
+  # noise, each another note), made before the hogs start.
+  mkdir -p "$WORK/set" "$WORK/xdg" "$WORK/cache" "$WORK/xdg-own" "$WORK/cache-own"
+  for n in $(seq 1 24); do
+    f=$(awk "BEGIN { printf \"%.1f\", 220 * 2 ^ (($n - 1) / 12) }")
+    ffmpeg -v error -nostdin -f lavfi -i "sine=frequency=$f:duration=${BENCH_BIG_SECONDS:-180}:sample_rate=44100" \
+      -f lavfi -i "anoisesrc=color=pink:duration=${BENCH_BIG_SECONDS:-180}:sample_rate=44100:amplitude=0.1:seed=$n" \
+      -filter_complex "[0][1]amix=inputs=2,aformat=channel_layouts=stereo" -b:a 128k "$WORK/set/big-$(printf %02d $n).mp3" &
+    MAKING="$MAKING $!"
+    [ $((n % 3)) = 0 ] && { wait $MAKING; MAKING=""; }
+  done
+  printf '[set]\nname=Big\n' > "$WORK/set/set.ini"
+  [ -n "$AS" ] && chown -R "$BENCH_USER" "$WORK/set" "$WORK/xdg" "$WORK/cache" "$WORK/xdg-own" "$WORK/cache-own"
+  export BENCH_PROGRAM_ARGS="--set $WORK/set"
+  export BENCH_PROGRAM_ENV="XDG_DATA_HOME=$WORK/xdg XDG_CACHE_HOME=$WORK/cache"
+  export BENCH_CLIPS="$WORK/cache/pairlet/sounds"
+  sha256sum "$WORK/set/"* > "$WORK/clipnames"; export BENCH_CLIP_NAMES="$WORK/clipnames"
+  echo "the program plays the set $WORK/set: $(ls "$WORK/set" | grep -c mp3) MP3 files, $(du -sh "$WORK/set" | cut -f1)"
+elif [ "${BENCH_SET:-0}" != 0 ]; then
+  mkdir -p "$WORK/set" "$WORK/xdg" "$WORK/cache"
   for n in 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24; do
     cp "$BUILD/bin/$n.wav" "$WORK/set/set-$n.wav"
   done
   printf '[set]\nname=Bench\n' > "$WORK/set/set.ini"
-  [ -n "$AS" ] && chown -R "$BENCH_USER" "$WORK/set" "$WORK/xdg"
+  [ -n "$AS" ] && chown -R "$BENCH_USER" "$WORK/set" "$WORK/xdg" "$WORK/cache"
   export BENCH_PROGRAM_ARGS="--set $WORK/set"
-  export BENCH_PROGRAM_ENV="${BENCH_PROGRAM_ENV:-XDG_DATA_HOME=$WORK/xdg}"
+  # A scratch cache too: the first game loads the set afresh, and its shaped
+  # sounds (what the program sends) are what the recording is matched with.
+  export BENCH_PROGRAM_ENV="${BENCH_PROGRAM_ENV:-XDG_DATA_HOME=$WORK/xdg XDG_CACHE_HOME=$WORK/cache}"
+  export BENCH_CLIPS="$WORK/cache/pairlet/sounds"
+  sha256sum "$WORK/set/"* > "$WORK/clipnames"; export BENCH_CLIP_NAMES="$WORK/clipnames"
   echo "the program plays the set $WORK/set ($(ls "$WORK/set" | grep -c wav) sounds)"
 fi
+i=0; while [ $i -lt "$HOGS" ]; do $AS sh -c 'while :; do :; done' 2>/dev/null & HOGPIDS="$HOGPIDS $!"; i=$((i+1)); done
+[ -n "$HOGPIDS" ] && echo "with $HOGS CPU hogs"
 MODE=sound
 [ "${BENCH_FLOOD:-0}" != 0 ] && MODE=flood && export BENCH_RELAY="$WORK/relay.sock"
+if [ "${BENCH_SET:-0}" = big ]; then
+  # Three starts: the first decodes every file, the others are served from the cache.
+  echo "== the set loading, the File menu opened over and over =="
+  "$WORK/clickbench" load "$BUILD/bin/pairlet" "$WORK/set" ${BENCH_BIG_STARTS:-3}
+  STATUS=0
+  if [ "$GAMES" -gt 0 ]; then
+    echo "== clicks with the big set (loaded from the cache) =="
+    "$WORK/clickbench" $MODE "$BUILD/bin/pairlet" "$BUILD/bin" "$GAMES" || STATUS=1
+    echo "== clicks with the game's own set, same run =="
+    env -u BENCH_PROGRAM_ARGS -u BENCH_CLIPS BENCH_PROGRAM_ENV="XDG_DATA_HOME=$WORK/xdg-own XDG_CACHE_HOME=$WORK/cache-own" \
+      "$WORK/clickbench" $MODE "$BUILD/bin/pairlet" "$BUILD/bin" "$GAMES" || STATUS=1
+  fi
+  exit $STATUS
+fi
 [ "$GAMES" -gt 0 ] && "$WORK/clickbench" $MODE "$BUILD/bin/pairlet" "$BUILD/bin" "$GAMES"
 [ -n "$HOGPIDS" ] && exit 0
 [ -n "$BENCH_NO_STARTUP" ] || "$WORK/clickbench" startup "$BUILD/bin/pairlet" "$WORK/bare" 9

@@ -699,7 +699,7 @@ void MainWindow::playOwnSet(const QString& why) {
     if (!why.isEmpty()) messages_.info(this, why, informationTitle());
     ++loadTicket_;
     if (services_.clipLoader) services_.clipLoader->cancel();
-    if (progress_) progress_->hide();
+    hideProgress();
     set_.reset();
     setClips_.clear();
     setChampions_.reset();
@@ -800,8 +800,17 @@ void MainWindow::loadSet(SoundSet set) {
         });
 }
 
+// Hidden for good: a progress window shows itself once its minimum
+// duration has passed since setValue(0), hidden or not, unless reset; a set
+// loaded sooner would leave it standing over the board, taking its clicks.
+void MainWindow::hideProgress() {
+    if (!progress_) return;
+    progress_->reset();
+    progress_->hide();
+}
+
 void MainWindow::setLoaded(const SoundSet& set, const std::vector<LoadedClip>& loaded) {
-    if (progress_) progress_->hide();
+    hideProgress();
     const QString name = QString::fromStdString(set.name(PlayerLanguage()));
     QStringList problems;
     for (const SetProblem& p : set.problems) problems << SetProblemText(p);

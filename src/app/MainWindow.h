@@ -183,6 +183,7 @@ private:
     void chooseSet();
     void loadSet(SoundSet set);
     void setLoaded(const SoundSet& set, const std::vector<LoadedClip>& clips);
+    void hideProgress();
     // Back to the game's own set, saying why first unless why is empty.
     void playOwnSet(const QString& why);
     // The set played cannot deal this board: back to the game's own, said.

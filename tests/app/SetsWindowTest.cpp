@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QTest>
 
 #include <filesystem>
@@ -138,6 +139,27 @@ TEST(SetWindow, TheCommandLinesSetIsDealtOnceLoadedAndRemembered) {
     ASSERT_EQ(next.loader.loads.size(), 1u);
     EXPECT_EQ(next.loader.loads[0][0], dir + "/s10.wav");
     EXPECT_EQ(next.window->game().dealSource().sounds, 8);
+}
+
+// A progress window shows itself once its minimum duration has passed since
+// it was started, hidden or not: a set loaded sooner must leave nothing
+// that would put it over the board later, where it takes the board's clicks.
+TEST(SetWindow, ASetLoadedSoonerThanItsProgressShowsLeavesNoProgressWindowBehind) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "answered later" : "answered at once");
+        SetApp app;
+        app.makeSet("animals", files(8));
+        app.loader.hold = held;
+        ASSERT_TRUE(app.start("animals"));
+        app.settle();
+        if (held) app.loader.finish();
+        app.settle();
+        ASSERT_EQ(app.window->game().dealSource().sounds, 8);
+        auto* progress = app.window->findChild<QProgressDialog*>("SetProgress");
+        ASSERT_NE(progress, nullptr);
+        EXPECT_FALSE(progress->isVisible());
+        for (const QTimer* timer : progress->findChildren<QTimer*>()) EXPECT_FALSE(timer->isActive());
+    }
 }
 
 // Bad sets: a clear message each, the game's own set played on.
