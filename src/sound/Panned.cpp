@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <vector>
 
 namespace pairlet {
@@ -13,17 +12,23 @@ using Samples = WavCache::Samples;
 
 namespace {
 
-// The gain each frame of the mono raised by `pre` gets, 1 where nothing is
-// near the ceiling. The most a frame may have lets its louder side reach the
-// ceiling, or its own mono level where that is higher already (the middle,
-// at 1, is never touched).
-// Looking kLimiterLookAhead frames ahead for the lowest, averaged over as
-// many frames, the gain falls along a ramp to each peak and is at or below
-// what every frame allows; it comes back with a 50 ms time constant.
-std::vector<double> limiterGains(const Samples& mono, double louder, double pre) {
+struct Limiter {
+    std::vector<double> most, lowest, gain;
+    std::vector<std::size_t> window;  // falling indices, rising values, from head on
+};
+
+// Into limiter.gain; the buffers are kept from pass to pass.
+void limiterGains(const Samples& mono, double louder, double pre, Limiter& limiter) {
     const std::size_t n = mono.size();
     const std::size_t span = kLimiterLookAhead;
-    std::vector<double> most(n);
+    std::vector<double>& most = limiter.most;
+    std::vector<double>& lowest = limiter.lowest;
+    std::vector<double>& gain = limiter.gain;
+    std::vector<std::size_t>& window = limiter.window;
+    most.resize(n);
+    lowest.resize(n);
+    gain.resize(n);
+    window.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const double level = std::abs(double(mono[i]));
         const double peak = level * pre * louder;
@@ -31,18 +36,16 @@ std::vector<double> limiterGains(const Samples& mono, double louder, double pre)
         most[i] = peak > ceiling ? ceiling / peak : 1.0;
     }
     // The lowest over [i, i + span], from the end back.
-    std::vector<double> lowest(n);
-    std::deque<std::size_t> window;  // falling indices, rising values
+    std::size_t head = 0, tail = 0;
     for (std::size_t i = n; i-- > 0;) {
-        while (!window.empty() && most[window.back()] >= most[i]) window.pop_back();
-        window.push_back(i);
-        if (window.front() > i + span) window.pop_front();
-        lowest[i] = most[window.front()];
+        while (tail > head && most[window[tail - 1]] >= most[i]) --tail;
+        window[tail++] = i;
+        if (window[head] > i + span) ++head;
+        lowest[i] = most[window[head]];
     }
     // The mean over [i - span, i]; before the start, as at the start (every
     // one of them covers frame i, so the mean is no higher than most[i]).
-    std::vector<double> gain(n);
-    double sum = lowest.empty() ? 0 : lowest[0] * double(span + 1);
+    double sum = n == 0 ? 0 : lowest[0] * double(span + 1);
     const double release = 1 - std::exp(-1.0 / (kLimiterReleaseSeconds * kPlayRate));
     double last = 1.0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -51,7 +54,6 @@ std::vector<double> limiterGains(const Samples& mono, double louder, double pre)
         last = std::min(ramp, last + (1 - last) * release);
         gain[i] = std::min(last, most[i]);  // the sum's rounding never lets one through
     }
-    return gain;
 }
 
 }  // namespace
@@ -78,19 +80,23 @@ Samples panned(const Samples& mono, Pan pan) {
     for (const std::int16_t s : mono) wanted += 2.0 * s * s;
     const double close = std::pow(10.0, kLimiterMakeUpWithinDb / 10);
     double pre = 1;
-    for (int pass = 0; pass < kLimiterPasses; ++pass) {
-        const std::vector<double> gain = limiterGains(mono, louder, pre);
+    Limiter limiter;
+    limiterGains(mono, louder, pre, limiter);
+    const std::vector<double>& gain = limiter.gain;
+    for (int pass = 1; pass < kLimiterPasses; ++pass) {
         double got = 0;
         for (std::size_t i = 0; i < mono.size(); ++i) {
             const double s = mono[i] * pre * gain[i];
-            const auto l = std::int16_t(std::clamp(std::lround(s * left), -32768L, 32767L));
-            const auto r = std::int16_t(std::clamp(std::lround(s * right), -32768L, 32767L));
-            stereo[2 * i] = l;
-            stereo[2 * i + 1] = r;
-            got += double(l) * l + double(r) * r;
+            got += 2 * s * s;
         }
         if (got <= 0 || wanted / got < close) break;
         pre *= std::sqrt(wanted / got);
+        limiterGains(mono, louder, pre, limiter);
+    }
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        const double s = mono[i] * pre * gain[i];
+        stereo[2 * i] = std::int16_t(std::clamp(std::lround(s * left), -32768L, 32767L));
+        stereo[2 * i + 1] = std::int16_t(std::clamp(std::lround(s * right), -32768L, 32767L));
     }
     return stereo;
 }
