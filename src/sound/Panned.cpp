@@ -79,7 +79,7 @@ Samples panned(const Samples& mono, Pan pan) {
     double wanted = 0;
     for (const std::int16_t s : mono) wanted += 2.0 * s * s;
     const double close = std::pow(10.0, kLimiterMakeUpWithinDb / 10);
-    double pre = 1;
+    double pre = 1, madeUp = 0;
     Limiter limiter;
     limiterGains(mono, louder, pre, limiter);
     const std::vector<double>& gain = limiter.gain;
@@ -89,7 +89,10 @@ Samples panned(const Samples& mono, Pan pan) {
             const double s = mono[i] * pre * gain[i];
             got += 2 * s * s;
         }
-        if (got <= 0 || wanted / got < close) break;
+        // A sound that stays near its peak (a held tone) cannot be made up:
+        // going in louder only brings the limiter down further.
+        if (got <= 0 || wanted / got < close || got < madeUp * close) break;
+        madeUp = got;
         pre *= std::sqrt(wanted / got);
         limiterGains(mono, louder, pre, limiter);
     }

@@ -121,10 +121,13 @@ TEST(Panned, TheLimiterLowersOnlyAroundWhatWouldClipAndSmoothly) {
         if (std::abs(mono[i]) < 4000) continue;
         const double gain = stereo[2 * i] / (mono[i] * pan.left());
         if (made == 0) made = gain;
-        if (i + kLimiterLookAhead < from || i >= settled) ASSERT_NEAR(gain, made, 2e-3) << i;
+        if (i + kLimiterLookAhead < from || i >= settled) {
+            ASSERT_NEAR(gain, made, 2e-3) << i;
+        }
         ASSERT_NEAR(stereo[2 * i + 1], stereo[2 * i] * pan.right() / pan.left(), 1.5) << "linked at " << i;
-        if (last != 0 && std::abs(mono[i - 1]) >= 4000)
+        if (last != 0 && std::abs(mono[i - 1]) >= 4000) {
             ASSERT_NEAR(gain, last, 1.0 / double(kLimiterLookAhead) + 2e-3) << "a jump at " << i;
+        }
         last = gain;
         lowest = std::min(lowest, gain);
     }
@@ -135,6 +138,26 @@ TEST(Panned, TheLimiterLowersOnlyAroundWhatWouldClipAndSmoothly) {
     Samples full(n);
     for (std::size_t i = 0; i < n; ++i) full[i] = i % 2 ? 32767 : -32768;
     EXPECT_EQ(panned(full, Pan{}), upmixed(full));
+}
+
+// A tone held at -1 dBFS (no game sound is; a set's clip could be) at the far
+// left: the louder side can only come down to the ceiling, 2.27 dB under its
+// place's level, and nothing makes that up without clipping or reshaping
+// it. It never passes -0.5 dBFS, stays where it is, and loses no more than
+// the ceiling takes (measured: 2.26 LU).
+TEST(Panned, AToneHeldNearFullScaleLosesOnlyWhatTheCeilingTakes) {
+    Samples mono(2 * kPlayRate);
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        mono[i] = std::int16_t(std::lround(32768 * 0.891 * std::sin(2 * M_PI * 300 * double(i) / kPlayRate)));
+    const Pan pan = Pan::ofColumn(0, 8);
+    const Samples stereo = panned(mono, pan);
+    EXPECT_LE(peakOf(stereo), int(std::ceil(kPannedCeiling)));
+    EXPECT_NEAR(balanceOf(stereo), 20 * std::log10(pan.right() / pan.left()), 0.05);
+    const double ceilingTakes = 20 * std::log10(peakOf(mono) * pan.left() / kPannedCeiling);
+    const double change = loudnessOf(upmixed(mono)) - loudnessOf(stereo);
+    EXPECT_GT(change, 0);
+    EXPECT_LE(change, ceilingTakes + 0.05);
+    std::printf("a held tone at -1 dBFS: %.2f LU quieter (the ceiling takes %.2f dB)\n", change, ceilingTakes);
 }
 
 }  // namespace
