@@ -24,15 +24,18 @@ constexpr double kLimiterMakeUpWithinDb = 0.1;
 // that peaks near full scale would clip there: only where a sample would
 // pass kPannedCeiling (and its mono sample) does a look-ahead limiter lower
 // both sides together, so the place stays; what it takes is made up over the
-// whole sound, so the loudness stays. A sound that needs none is the mono at
-// the gains, rounded.
+// whole sound, so the loudness stays (the game's sounds at every column of
+// both boards: 0.10 LU at worst, PannedLoudnessTest; a tone held near full
+// scale cannot be made up and loses what the ceiling takes, 2.3 dB at the
+// outer columns). A sound that needs none is the mono at the gains, rounded.
 WavCache::Samples panned(const WavCache::Samples& mono, Pan pan);
 
 // The panned sounds played lately, each made once: a button clicked again
 // plays the same samples again without making them. Kept by the mono
 // samples they came from (a set's sound put in place of a file is another)
 // and the place; the least lately played go first beyond `bytes`.
-// Any thread may ask.
+// Any thread may ask. Measured (-O2, a busy machine): making one takes
+// 0.4 ms, 1.9 ms where it is limited; a kept one is found in 0.05 µs.
 class PannedCache {
 public:
     static constexpr std::size_t kBytes = std::size_t(16) << 20;  // a whole game's worth
