@@ -6,14 +6,16 @@
 namespace pairlet {
 
 // Where a sound is heard from in the stereo field: -1 far left, 0 the
-// middle, +1 far right. Constant power: left = cos θ, right = sin θ with
-// θ = (1 + position)·π/4, so left² + right² = 1 wherever it is (the middle
-// is 1/√2 on each side) and a sound is as loud at every place.
+// middle, +1 far right. Constant power at the level the sound server plays a
+// mono sound to both speakers: left = √2·cos θ, right = √2·sin θ with
+// θ = (1 + position)·π/4, so left² + right² = 2 wherever it is and the
+// middle is the mono sound itself on each side, as heard with the places
+// off. Written as √(1 ∓ sin(position·π/2)), the same gains, exactly 1 in
+// the middle.
 struct Pan {
     double position = 0;
-    double angle() const { return (1 + position) * std::atan(1.0); }
-    double left() const { return std::cos(angle()); }
-    double right() const { return std::sin(angle()); }
+    double left() const { return std::sqrt(1 - std::sin(position * 2 * std::atan(1.0))); }
+    double right() const { return std::sqrt(1 + std::sin(position * 2 * std::atan(1.0))); }
     // A board column's place, the first at -kWidest and the last at
     // +kWidest: the outer columns stay well inside either side.
     static constexpr double kWidest = 0.7;

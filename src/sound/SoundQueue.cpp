@@ -49,21 +49,6 @@ void SoundQueue::release() {
 // The worker has nothing of its own to do.
 bool SoundQueue::idle() const { return !hasRequest_ && !busy_ && !quit_ && !channelsToTell_; }
 
-namespace {
-
-// Interleaved left and right, the mono samples at the pan's gains.
-std::shared_ptr<const WavCache::Samples> stereoOf(const WavCache::Samples& mono, Pan pan) {
-    const double left = pan.left(), right = pan.right();
-    auto stereo = std::make_shared<WavCache::Samples>(mono.size() * 2);
-    for (std::size_t i = 0; i < mono.size(); ++i) {
-        (*stereo)[2 * i] = std::int16_t(std::lround(mono[i] * left));
-        (*stereo)[2 * i + 1] = std::int16_t(std::lround(mono[i] * right));
-    }
-    return stereo;
-}
-
-}  // namespace
-
 void SoundQueue::setStereo(bool on) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -97,7 +82,7 @@ bool SoundQueue::playAtOnce(const std::string& path, Pan pan) {
     const int channels = channels_;
     if (channels == 2) {
         lock.unlock();
-        samples = stereoOf(*samples, pan);
+        samples = panned_.of(samples, pan);
         lock.lock();
         if (channels_ != channels) return false;
     }
@@ -279,7 +264,7 @@ void SoundQueue::serve() {
                     output_.stop();
                 } else {
                     std::shared_ptr<const WavCache::Samples> samples = cache_.samplesOf(*path);
-                    if (channels == 2) samples = stereoOf(*samples, pan);
+                    if (channels == 2) samples = panned_.of(samples, pan);
                     const std::size_t frames = samples->size() / std::size_t(channels);
                     if (output_.play(std::move(samples))) length = frames;
                 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/Sound.h"
+#include "sound/Panned.h"
 #include "sound/SoundOutput.h"
 #include "sound/WavCache.h"
 
@@ -70,6 +71,7 @@ private:
 
     SoundOutput& output_;
     WavCache& cache_;
+    PannedCache panned_;  // each sound at each place, made once
     mutable std::mutex mutex_;
     std::condition_variable wake_;   // the worker: a request or the end of a sound
     std::condition_variable quiet_;  // callers waiting for the end

@@ -1,5 +1,6 @@
 // The board's sounds as a real sound server plays them to a stereo sink,
-// recorded from its monitor: each column from its place, at one loudness.
+// recorded from its monitor: each column from its place, as loud as the same
+// sound with the places off.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -67,10 +68,12 @@ std::vector<Heard> soundsIn(const QByteArray& raw) {
 
 // In the middle first, then the eight columns of the large board from left
 // to right, then with the positions off: the balance moves right column by
-// column, every placed sound within 0.5 dB of the same sound in the middle
-// (the sum of both sides' power, as EBU R128 counts a stereo signal, the
-// same filter on both), and off, the one channel is played on both sides alike.
-TEST_F(StereoServer, EachColumnIsHeardFromItsPlaceAtTheLoudnessOfTheMiddle) {
+// column, and every placed sound is within 0.5 dB of the same sound played
+// with the places off, where the server plays the one channel on both sides
+// alike (the sum of both sides' power, as EBU R128 counts a stereo signal;
+// one tone throughout, so its filter would change each figure alike). The
+// middle is the mono sound itself on both sides, as with the places off.
+TEST_F(StereoServer, EachColumnIsHeardFromItsPlaceAsLoudAsWithThePlacesOff) {
     QTemporaryDir dir;
     const QString wav = dir.filePath("tone.wav");
     writeWav(wav, kPlayRate, 1, kPlayRate / 4);
@@ -111,20 +114,25 @@ TEST_F(StereoServer, EachColumnIsHeardFromItsPlaceAtTheLoudnessOfTheMiddle) {
     const std::vector<Heard> heard = soundsIn(raw);
     ASSERT_EQ(heard.size(), 10u) << "the middle, eight columns, off";
     const Heard& middle = heard[0];
+    const Heard& off = heard[9];
+    EXPECT_TRUE(off.sidesEqual) << "off: one channel, in the middle";
+    EXPECT_NEAR(off.balanceDb(), 0, 1e-9);
     EXPECT_NEAR(middle.balanceDb(), 0, 0.1);
+    EXPECT_TRUE(middle.sidesEqual) << "the middle: the mono sound on both sides";
+    EXPECT_NEAR(middle.loudnessDb(), off.loudnessDb(), 0.1);
     for (std::size_t i = 0; i < heard.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_GT(heard[i].frames, std::size_t(kPlayRate / 4 * 9 / 10)) << "played whole";
         if (i >= 1 && i <= 8) {
-            const double expected = 20 * std::log10(Pan::ofColumn(int(i) - 1, 8).right() / Pan::ofColumn(int(i) - 1, 8).left());
-            EXPECT_NEAR(heard[i].balanceDb(), expected, 0.2);
-            EXPECT_NEAR(heard[i].loudnessDb(), middle.loudnessDb(), 0.5);
+            const Pan pan = Pan::ofColumn(int(i) - 1, 8);
+            EXPECT_NEAR(heard[i].balanceDb(), 20 * std::log10(pan.right() / pan.left()), 0.2);
+            EXPECT_NEAR(heard[i].loudnessDb(), off.loudnessDb(), 0.5) << "as loud as with the places off";
             EXPECT_FALSE(heard[i].sidesEqual);
         }
-        if (i >= 2 && i <= 8) EXPECT_GT(heard[i].balanceDb(), heard[i - 1].balanceDb() + 1) << "further right";
+        if (i >= 2 && i <= 8) {
+            EXPECT_GT(heard[i].balanceDb(), heard[i - 1].balanceDb() + 1) << "further right";
+        }
     }
-    EXPECT_TRUE(heard[9].sidesEqual) << "off: one channel, in the middle";
-    EXPECT_NEAR(heard[9].balanceDb(), 0, 1e-9);
 }
 
 }  // namespace

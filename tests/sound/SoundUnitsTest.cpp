@@ -1,13 +1,16 @@
-// The WAV cache and the end-of-sound timing, each alone.
+// The WAV cache, the panned sounds' cache and the end-of-sound timing, each alone.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "sound/Panned.h"
 #include "sound/SoundFixture.h"
 #include "sound/SoundTiming.h"
 #include "sound/WavCache.h"
@@ -51,6 +54,31 @@ TEST(WavCache, AFileNotThereIsLookedForAgain) {
     EXPECT_EQ(*cache.samplesOf(path.toStdString()), defaultSound());
     writeWav(path, 22050, 1, 1000);
     EXPECT_EQ(cache.samplesOf(path.toStdString())->size(), 1000u);
+}
+
+// Each sound at each place is made once and played again as made; a set's
+// sound put in place of a file is another sound; beyond its size the least
+// lately played goes first.
+TEST(PannedCache, MakesEachSoundAtEachPlaceOnceAndLetsTheLeastLatelyPlayedGo) {
+    const auto tone = std::make_shared<const WavCache::Samples>(defaultSound());
+    const auto other = std::make_shared<const WavCache::Samples>(*tone);
+    const Pan left = Pan::ofColumn(0, 8), right = Pan::ofColumn(7, 8);
+    const std::size_t one = tone->size() * 2 * sizeof(std::int16_t);
+    PannedCache cache(2 * one);
+    const auto a = cache.of(tone, left);
+    EXPECT_EQ(*a, panned(*tone, left));
+    EXPECT_EQ(cache.of(tone, left), a) << "made once";
+    const auto b = cache.of(tone, right);
+    EXPECT_NE(b, a);
+    EXPECT_EQ(*b, panned(*tone, right));
+    const auto c = cache.of(other, left);
+    EXPECT_NE(c, a) << "other samples, though alike";
+    // Two fit: the last played (c, then b) stay, a went.
+    EXPECT_EQ(cache.of(tone, right), b);
+    EXPECT_EQ(cache.of(other, left), c);
+    const auto again = cache.of(tone, left);
+    EXPECT_NE(again, a) << "made again";
+    EXPECT_EQ(*again, *a);
 }
 
 // A waiter knows a sound's length from the file's header alone.
