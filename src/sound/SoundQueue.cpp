@@ -49,6 +49,11 @@ void SoundQueue::release() {
 // The worker has nothing of its own to do.
 bool SoundQueue::idle() const { return !hasRequest_ && !busy_ && !quit_ && !channelsToTell_; }
 
+bool SoundQueue::workerIdle() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return idle();
+}
+
 void SoundQueue::setStereo(bool on) {
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -42,6 +42,10 @@ public:
     void stop();
     // A sound is asked for or still sounding.
     bool playing() const;
+    // The worker has nothing of its own to do (no sound, no change of
+    // channels under way): a sound asked for now goes out on the caller's
+    // thread where the output allows.
+    bool workerIdle() const;
     // Returns when nothing plays any more.
     void waitUntilQuiet();
     // The same for the sound just asked for, `seconds` long, but no later

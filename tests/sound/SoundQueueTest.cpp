@@ -16,6 +16,7 @@
 #include "sound/SoundQueue.h"
 #include "sound/SoundTiming.h"
 #include "sound/WavCache.h"
+#include "support/Samples.h"
 #include "support/SoundOutputFake.h"
 
 namespace pairlet {
@@ -304,6 +305,9 @@ TEST(SoundQueue, TwoChannelsOnlyWhileAskedEachSoundPannedFromItsMonoSamples) {
 
         queue.setStereo(true);
         ASSERT_TRUE(out.waitFor("setChannels"));  // the worker tells it at once
+        // The output hears of it before the worker is done with it: only then
+        // may the caller's thread hand a sound over again.
+        ASSERT_TRUE(test::Eventually([&] { return queue.workerIdle(); }, std::chrono::seconds(5)));
         const Pan left = Pan::ofColumn(0, 8);
         const auto on = playOne(left);
         ASSERT_EQ(out.count("setChannels"), 1);
@@ -323,6 +327,7 @@ TEST(SoundQueue, TwoChannelsOnlyWhileAskedEachSoundPannedFromItsMonoSamples) {
 
         queue.setStereo(false);
         ASSERT_TRUE(out.waitFor("setChannels", 2));
+        ASSERT_TRUE(test::Eventually([&] { return queue.workerIdle(); }, std::chrono::seconds(5)));
         const auto back = playOne(Pan{0.7});
         EXPECT_EQ(out.count("setChannels"), 2);
         EXPECT_EQ(out.last("setChannels").samples, 1u);
