@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "game/Languages.h"
 #include "system/Files.h"
 
 namespace pairlet {
@@ -23,12 +24,6 @@ struct Marked {
     "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages "
     "(such as Hebrew and Arabic) to get proper widget layout.");
 
-bool isLetters(const QString& s) {
-    for (QChar c : s)
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) return false;
-    return !s.isEmpty();
-}
-
 // The game's catalogue is read from the data folder's bytes (its path is
 // the file system's, not text); the translator reads the bytes in place, so
 // they live with it.
@@ -44,31 +39,19 @@ private:
 }  // namespace
 
 QStringList CatalogueNames(const QStringList& uiLanguages) {
+    // Named as the rules name the clue files and answer tables, so a player
+    // gets texts, clues and answers of one language.
     QStringList names;
-    auto add = [&names](const QString& name) {
-        if (!names.contains(name)) names << name;
-    };
     for (const QString& tag : uiLanguages) {
-        // "zh-Hans-CN", "de_AT.UTF-8", "sr@latin": language, script, region.
-        QString plain = tag.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-        plain.replace(QLatin1Char('-'), QLatin1Char('_'));
-        const QStringList parts = plain.split(QLatin1Char('_'), Qt::SkipEmptyParts);
-        if (parts.isEmpty() || !isLetters(parts[0])) continue;
-        const QString language = parts[0].toLower();
-        if (language == QLatin1String("c") || language == QLatin1String("posix") || language == QLatin1String("en"))
-            break;
-        QString script, region;
-        for (int i = 1; i < parts.size(); ++i) {
-            if (!isLetters(parts[i]) && !(parts[i].size() == 3 && parts[i].toInt() > 0)) continue;
-            if (parts[i].size() == 4) script = parts[i];
-            else if (region.isEmpty()) region = parts[i].toUpper();
+        const std::vector<std::string> named = LanguageNames({tag.toStdString()});
+        if (named.empty()) {
+            const QString language = tag.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0).toLower();
+            if (language == QLatin1String("c") || language == QLatin1String("posix")) break;
+            continue;
         }
-        // Chinese is Simplified unless said otherwise; Traditional has no catalogue.
-        if (language == QLatin1String("zh") && region.isEmpty() &&
-            (script.isEmpty() || script.compare(QLatin1String("Hans"), Qt::CaseInsensitive) == 0))
-            region = QStringLiteral("CN");
-        if (!region.isEmpty()) add(language + QLatin1Char('_') + region);
-        add(language);
+        if (LanguageOf(named.front()) == "en") break;
+        for (const std::string& name : named)
+            if (!names.contains(QString::fromStdString(name))) names << QString::fromStdString(name);
     }
     return names;
 }

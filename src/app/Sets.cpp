@@ -1,7 +1,6 @@
 #include "app/Sets.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <sys/stat.h>
 
@@ -11,6 +10,8 @@
 #include <map>
 #include <set>
 
+#include "app/PlayerLanguages.h"
+#include "game/Languages.h"
 #include "sound/SetSounds.h"
 #include "sound/WavCache.h"
 #include "system/Files.h"
@@ -101,9 +102,8 @@ bool ResolveSet(const std::vector<SoundSet>& listed, const std::string& nameOrFo
 }
 
 std::string PlayerLanguage() {
-    const QStringList languages = QLocale().uiLanguages();
-    QString first = languages.isEmpty() ? QStringLiteral("en") : languages.first();
-    return first.replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+    const std::vector<std::string> names = LanguageNames(PlayerLanguages());
+    return names.empty() ? std::string("en") : names.front();
 }
 
 QString SetDetail(const SoundSet& set) {

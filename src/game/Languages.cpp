@@ -45,6 +45,8 @@ std::vector<std::string> LanguageNames(const std::vector<std::string>& uiLanguag
         // Chinese by its script alone: simplified is written on the mainland.
         if (country.empty() && language == "zh" && script == "hans") country = "CN";
         if (country.empty() && language == "zh" && script == "hant") country = "TW";
+        // Chinese said alone is Simplified, as most who write it read it.
+        if (country.empty() && language == "zh" && script.empty()) country = "CN";
         if (!country.empty()) add(language + "_" + country);
         add(language);
     }
