@@ -83,7 +83,8 @@ void makeFolders(const std::string& path) {
     }
 }
 
-QString informationTitle() { return QStringLiteral("PAIRLET INFORMATION"); }
+// The title of the program's message boxes, in the player's language.
+QString informationTitle() { return QCoreApplication::translate("pairlet::MainWindow", "PAIRLET INFORMATION"); }
 
 }  // namespace
 
@@ -529,7 +530,7 @@ void MainWindow::setSoundPositions(bool on) {
         messages_.stop(this,
                        tr("The sound positions could not be remembered in %1:\n%2")
                            .arg(displayPath(choices.path()), QString::fromStdString(choices.error())),
-                       QStringLiteral("PAIRLET INFORMATION"));
+                       informationTitle());
     }
 }
 
