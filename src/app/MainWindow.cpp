@@ -689,15 +689,10 @@ void MainWindow::keepBoardDealable(BoardSize size) {
                    TooFewSounds(name, static_cast<int>(setClips_.size()), buttons) + QStringLiteral(" ") +
                        tr("The game's own set is played again."),
                    informationTitle());
-    set_.reset();
-    setClips_.clear();
-    setChampions_.reset();
-    sounds_.useClips({});
-    game_->useDealSource(DealSource{});
+    dropSet();
 }
 
-void MainWindow::playOwnSet(const QString& why) {
-    if (!why.isEmpty()) messages_.info(this, why, informationTitle());
+void MainWindow::dropSet() {
     ++loadTicket_;
     if (services_.clipLoader) services_.clipLoader->cancel();
     hideProgress();
@@ -707,6 +702,11 @@ void MainWindow::playOwnSet(const QString& why) {
     sounds_.useClips({});
     game_->useDealSource(DealSource{});
     if (services_.choices) services_.choices->set("set", "");
+}
+
+void MainWindow::playOwnSet(const QString& why) {
+    if (!why.isEmpty()) messages_.info(this, why, informationTitle());
+    dropSet();
     withFocusKept([this] { game_->newGame(); });
 }
 

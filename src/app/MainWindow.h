@@ -184,6 +184,9 @@ private:
     void loadSet(SoundSet set);
     void setLoaded(const SoundSet& set, const std::vector<LoadedClip>& clips);
     void hideProgress();
+    // The set played, a load under way and the remembered choice let go:
+    // the game's own set deals next.
+    void dropSet();
     // Back to the game's own set, saying why first unless why is empty.
     void playOwnSet(const QString& why);
     // The set played cannot deal this board: back to the game's own, said.
