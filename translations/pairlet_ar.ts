@@ -1128,12 +1128,12 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>تعذّر مسح قائمة أبطال المجموعة: لا يوجد مجلد المنزل.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset in %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>تعذّر مسح قائمة أبطال المجموعة في %1:
 %2</translation>
     </message>
@@ -1160,12 +1160,12 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>تعذّر حفظ قائمة أبطال المجموعة: لا يوجد مجلد المنزل.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved to %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>تعذّر حفظ قائمة أبطال المجموعة في %1:
 %2</translation>
     </message>

@@ -1040,12 +1040,12 @@ zusammenpassen, und decke das verborgene Bild auf. Starte es ohne Argumente.</tr
     </message>
     <message>
         <source>The set&apos;s champions could not be reset: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Die Bestenliste des Sets konnte nicht geleert werden: Es gibt keinen persönlichen Ordner.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset in %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Die Bestenliste des Sets konnte in %1 nicht geleert werden:
 %2</translation>
     </message>
@@ -1072,12 +1072,12 @@ zusammenpassen, und decke das verborgene Bild auf. Starte es ohne Argumente.</tr
     </message>
     <message>
         <source>The set&apos;s champions could not be saved: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Die Bestenliste des Sets konnte nicht gespeichert werden: Es gibt keinen persönlichen Ordner.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved to %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Die Bestenliste des Sets konnte nicht in %1 gespeichert werden:
 %2</translation>
     </message>

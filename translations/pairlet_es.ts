@@ -1040,12 +1040,12 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
     </message>
     <message>
         <source>The set&apos;s champions could not be reset: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>No se ha podido vaciar el cuadro de campeones de la colección: no hay carpeta personal.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset in %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>No se ha podido vaciar el cuadro de campeones de la colección en %1:
 %2</translation>
     </message>
@@ -1072,12 +1072,12 @@ cuyos sonidos coinciden y descubre la imagen oculta. Ábrelo sin argumentos.</tr
     </message>
     <message>
         <source>The set&apos;s champions could not be saved: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>No se ha podido guardar el cuadro de campeones de la colección: no hay carpeta personal.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved to %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>No se ha podido guardar el cuadro de campeones de la colección en %1:
 %2</translation>
     </message>

@@ -1040,12 +1040,12 @@ aux sons identiques et découvre l’image cachée. Lance-le sans argument.</tra
     </message>
     <message>
         <source>The set&apos;s champions could not be reset: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Le tableau des champions de la collection n’a pas pu être vidé&#xa0;: il n’y a pas de dossier personnel.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset in %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Le tableau des champions de la collection n’a pas pu être vidé dans %1&#xa0;:
 %2</translation>
     </message>
@@ -1072,12 +1072,12 @@ aux sons identiques et découvre l’image cachée. Lance-le sans argument.</tra
     </message>
     <message>
         <source>The set&apos;s champions could not be saved: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Le tableau des champions de la collection n’a pas pu être enregistré&#xa0;: il n’y a pas de dossier personnel.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved to %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Le tableau des champions de la collection n’a pas pu être enregistré dans %1&#xa0;:
 %2</translation>
     </message>

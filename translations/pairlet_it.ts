@@ -1040,12 +1040,12 @@ uguali e scopri l’immagine nascosta. Avvialo senza argomenti per giocare.</tra
     </message>
     <message>
         <source>The set&apos;s champions could not be reset: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Non è stato possibile svuotare l’albo dei campioni della raccolta: non c’è una cartella personale.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset in %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Non è stato possibile svuotare l’albo dei campioni della raccolta in %1:
 %2</translation>
     </message>
@@ -1072,12 +1072,12 @@ uguali e scopri l’immagine nascosta. Avvialo senza argomenti per giocare.</tra
     </message>
     <message>
         <source>The set&apos;s champions could not be saved: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Non è stato possibile salvare l’albo dei campioni della raccolta: non c’è una cartella personale.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved to %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Non è stato possibile salvare l’albo dei campioni della raccolta in %1:
 %2</translation>
     </message>

@@ -1062,12 +1062,12 @@ i odkryj ukryty obrazek. Aby zagrać, uruchom grę bez argumentów.</translation
     </message>
     <message>
         <source>The set&apos;s champions could not be reset: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Nie udało się wyczyścić listy mistrzów zestawu: nie ma folderu domowego.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset in %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Nie udało się wyczyścić listy mistrzów zestawu w %1:
 %2</translation>
     </message>
@@ -1094,12 +1094,12 @@ i odkryj ukryty obrazek. Aby zagrać, uruchom grę bez argumentów.</translation
     </message>
     <message>
         <source>The set&apos;s champions could not be saved: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Nie udało się zapisać listy mistrzów zestawu: nie ma folderu domowego.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved to %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Nie udało się zapisać listy mistrzów zestawu w %1:
 %2</translation>
     </message>

@@ -1040,12 +1040,12 @@ iguais e descubra a imagem escondida. Para jogar, inicie-o sem argumentos.</tran
     </message>
     <message>
         <source>The set&apos;s champions could not be reset: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Não foi possível limpar o quadro de campeões do conjunto: não há pasta pessoal.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset in %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Não foi possível limpar o quadro de campeões do conjunto em %1:
 %2</translation>
     </message>
@@ -1072,12 +1072,12 @@ iguais e descubra a imagem escondida. Para jogar, inicie-o sem argumentos.</tran
     </message>
     <message>
         <source>The set&apos;s champions could not be saved: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Não foi possível salvar o quadro de campeões do conjunto: não há pasta pessoal.</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved to %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>Não foi possível salvar o quadro de campeões do conjunto em %1:
 %2</translation>
     </message>

@@ -1018,12 +1018,12 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>无法清空该声音图画集的冠军榜：没有主文件夹。</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be reset in %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>无法在 %1 中清空该声音图画集的冠军榜：
 %2</translation>
     </message>
@@ -1050,12 +1050,12 @@ and uncover the hidden picture. Start it without arguments to play.</source>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved: there is no home folder.</source>
-        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>无法保存该声音图画集的冠军榜：没有主文件夹。</translation>
     </message>
     <message>
         <source>The set&apos;s champions could not be saved to %1:
 %2</source>
+        <extracomment>A message; %1 is the file of the set&apos;s champions, %2 why it could not be written.</extracomment>
         <translation>无法将该声音图画集的冠军榜保存到 %1：
 %2</translation>
     </message>

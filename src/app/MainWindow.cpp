@@ -403,9 +403,10 @@ WriteResult MainWindow::writeSettings() {
                            SizeLine(game_->options(), read.boardSize));
 }
 
-void MainWindow::reportWriteFailure(const WriteResult& result, const QString& failedAt, const QString& noHome) {
+void MainWindow::reportWriteFailure(const WriteResult& result, const QString& failedAt, const QString& noHome,
+                                    const ChampionsFile* file) {
     // No home, no per-user file: the shipped one was played on.
-    const std::string& path = champions_.path();
+    const std::string& path = (file ? *file : champions_).path();
     // The reasons come from the file's side, marked there in "Messages".
     const QString text = path.empty() ? noHome
                                       : failedAt.arg(displayPath(path),
@@ -467,15 +468,11 @@ void MainWindow::resetHighScores() {
         const Settings& read = champions_.settings();
         WriteResult result = setChampions_->reset(LibraryLine(game_->options(), read.pictureLibrary),
                                                   SizeLine(game_->options(), read.boardSize));
-        if (!result.ok) {
-            const std::string& path = setChampions_->path();
+        if (!result.ok)
             //: A message; %1 is the file of the set's champions, %2 why it could not be written.
-            messages_.stop(this,
-                           path.empty() ? tr("The set's champions could not be reset: there is no home folder.")
-                                        : tr("The set's champions could not be reset in %1:\n%2")
-                                              .arg(displayPath(path), QString::fromStdString(result.error)),
-                           informationTitle());
-        }
+            reportWriteFailure(result, tr("The set's champions could not be reset in %1:\n%2"),
+                               tr("The set's champions could not be reset: there is no home folder."),
+                               setChampions_.get());
         return;
     }
     const Settings& read = champions_.settings();
@@ -658,15 +655,11 @@ bool MainWindow::saveChampions() {
     const Settings& read = champions_.settings();
     WriteResult result =
         setChampions_->save(LibraryLine(game_->options(), read.pictureLibrary), SizeLine(game_->options(), read.boardSize));
-    if (!result.ok && !messages_.open()) {
-        const std::string& path = setChampions_->path();
+    if (!result.ok && !messages_.open())
         //: A message; %1 is the file of the set's champions, %2 why it could not be written.
-        messages_.stop(this,
-                       path.empty() ? tr("The set's champions could not be saved: there is no home folder.")
-                                    : tr("The set's champions could not be saved to %1:\n%2")
-                                          .arg(displayPath(path), QString::fromStdString(result.error)),
-                       informationTitle());
-    }
+        reportWriteFailure(result, tr("The set's champions could not be saved to %1:\n%2"),
+                           tr("The set's champions could not be saved: there is no home folder."),
+                           setChampions_.get());
     return result.ok;
 }
 

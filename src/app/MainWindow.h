@@ -174,7 +174,9 @@ private:
     bool save();
     WriteResult writeSettings();
     // Tells the player a write failed: failedAt names the file (%1) and the reason (%2); noHome is for no home folder.
-    void reportWriteFailure(const WriteResult& result, const QString& failedAt, const QString& noHome);
+    // The file is the game's own champions unless another is named.
+    void reportWriteFailure(const WriteResult& result, const QString& failedAt, const QString& noHome,
+                            const ChampionsFile* file = nullptr);
     std::vector<std::string> missingDataFiles() const;
 
     // The players' sets (see Sets.h). The game's own set plays until a set
