@@ -63,10 +63,6 @@ const std::vector<std::string>& ForLanguage(const Translated& texts, std::string
         if (cut == std::string::npos) break;
         lang.resize(cut);
     }
-    if (!lang.empty()) {
-        auto it = texts.find(lang);
-        if (it != texts.end() && !it->second.empty()) return it->second;
-    }
     auto it = texts.find("");
     return it == texts.end() ? kNone : it->second;
 }

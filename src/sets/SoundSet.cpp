@@ -98,9 +98,10 @@ std::vector<std::string> SoundSet::answers(const std::string& picture, std::stri
     if (it == description.pictures.end()) return {};
     // The answers written without a language are taken in every language,
     // as the game's English ones are.
-    std::vector<std::string> all = ForLanguage(it->second.answers, language);
+    const std::vector<std::string>& own = ForLanguage(it->second.answers, language);
+    std::vector<std::string> all = own;
     const auto plain = it->second.answers.find("");
-    if (plain != it->second.answers.end() && &plain->second != &ForLanguage(it->second.answers, language))
+    if (plain != it->second.answers.end() && &plain->second != &own)
         all.insert(all.end(), plain->second.begin(), plain->second.end());
     return all;
 }
